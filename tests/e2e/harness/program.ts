@@ -1,0 +1,59 @@
+import { type ChildProcessWithoutNullStreams, spawn } from "node:child_process";
+import { join } from "node:path";
+
+// biome-ignore lint/suspicious/noExplicitAny: tests look into answers freely, as with JSON.parse
+export type Json = any;
+export type Env = Record<string, string | undefined>;
+
+export const repository = join(import.meta.dirname, "../../..");
+
+/** A program of the build that `QM_BUILD` names. */
+export function built(name: string): string {
+  return join(repository, "build", process.env.QM_BUILD ?? "release", name);
+}
+
+/** A started program, with all that it has printed. */
+export class Program {
+  stdout = "";
+  stderr = "";
+  running = true;
+  /** Resolves with the exit code, or with null after a signal. */
+  readonly exited: Promise<number | null>;
+  readonly child: ChildProcessWithoutNullStreams;
+
+  constructor(path: string, args: string[], env: Env) {
+    // A process group of its own, so that whatever it starts can be ended with it.
+    this.child = spawn(path, args, { env, detached: true });
+    this.child.stdout.setEncoding("utf8").on("data", (text) => {
+      this.stdout += text;
+    });
+    this.child.stderr.setEncoding("utf8").on("data", (text) => {
+      this.stderr += text;
+    });
+    this.child.stdin.on("error", () => this.child.stdin.destroy());
+    this.exited = new Promise<number | null>((resolve) => {
+      this.child.on("exit", resolve).on("error", (error) => {
+        this.stderr += error.message;
+        resolve(null);
+      });
+    }).finally(() => {
+      this.running = false;
+    });
+  }
+
+  /** Waits for the end of the program and of its output. */
+  async finished(): Promise<{ code: number | null; stdout: string; stderr: string }> {
+    await new Promise((resolve) => this.child.on("close", resolve));
+    return { code: await this.exited, stdout: this.stdout, stderr: this.stderr };
+  }
+
+  /** Ends the program and its children without warning. */
+  async kill(signal: NodeJS.Signals = "SIGKILL"): Promise<void> {
+    try {
+      if (this.child.pid) process.kill(-this.child.pid, signal);
+    } catch {
+      // The whole group has ended already.
+    }
+    await this.exited;
+  }
+}
