@@ -1,0 +1,55 @@
+#include "app/command_table.h"
+
+#include "core/logger.h"
+
+namespace qm::app {
+
+const Json& CommandTable::Arguments::next_value(bool may_be_missing) {
+    const auto& key = keys_.at(used_++);
+    if (!may_be_missing && !call_.arguments.contains(key)) {
+        refuse(fmt::format("command {} missing required key {}", call_.name, key));
+    }
+    return json_at(call_.arguments, key);
+}
+
+void CommandTable::Arguments::refuse(std::string_view reason) const {
+    throw Refusal{
+        fmt::format("invalid args `{}` for command `{}`: {}", keys_[used_ - 1], call_.name, reason)};
+}
+
+void CommandTable::add(std::string name, Command command) {
+    if (contains(name)) fail("the command {} is registered twice", name);
+    commands_.emplace(std::move(name), std::move(command));
+}
+
+CommandResult CommandTable::run(const Command& command, const CommandCall& call) {
+    try {
+        Arguments arguments{call, command.keys};
+        return {true, command.run(arguments)};
+    } catch (const Refusal& refusal) {
+        return {false, refusal.what()};
+    } catch (const std::exception& error) {
+        auto text = error_text(error);
+        root_logger.error("{}", text);
+        return {false, std::move(text)};
+    }
+}
+
+void CommandTable::dispatch(CommandCall call, std::function<void(CommandResult)> answer) {
+    const auto found = commands_.find(call.name);
+    if (found == commands_.end()) {
+        answer({false, fmt::format("Command {} not found", call.name)});
+        return;
+    }
+    const auto& command = found->second;
+    Task work = [&command, call = std::move(call), answer = std::move(answer)] {
+        answer(run(command, call));
+    };
+    if (command.is_serial) {
+        serial_worker_.post(std::move(work));
+    } else {
+        spawn(std::move(work));
+    }
+}
+
+}  // namespace qm::app

@@ -1,0 +1,20 @@
+#include "app/commands/areas.h"
+
+namespace qm::app {
+namespace {
+
+struct AllCommands : CommandTable {
+    AllCommands() {
+        // One line for each file of this folder.
+        add_core_commands(*this);
+    }
+};
+
+}  // namespace
+
+CommandTable& all_commands() {
+    static AllCommands table;
+    return table;
+}
+
+}  // namespace qm::app

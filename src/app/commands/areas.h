@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/command_table.h"
+
+namespace qm::app {
+
+/// The table with the commands of every area.
+CommandTable& all_commands();
+
+void add_core_commands(CommandTable& table);
+
+}  // namespace qm::app

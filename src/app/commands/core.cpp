@@ -1,0 +1,71 @@
+#include "app/commands/areas.h"
+#include "app/update_check.h"
+#include "base/encoding.h"
+#include "base/text.h"
+#include "core/data_dir.h"
+#include "core/data_move.h"
+#include "core/downloads.h"
+#include "core/hardware.h"
+#include "core/installation.h"
+#include "core/logger.h"
+#include "core/net/fetch.h"
+#include "core/product.h"
+
+namespace qm::app {
+namespace {
+
+struct SystemInfo {
+    std::uint64_t total_ram_mb;
+    std::uint32_t recommended_ram_mb;
+    std::string_view version;
+    bool has_cf_key;
+
+    static void fields(auto& self, auto&& field) {
+        field("totalRamMb", self.total_ram_mb);
+        field("recommendedRamMb", self.recommended_ram_mb);
+        field("version", self.version);
+        field("hasCfKey", self.has_cf_key);
+    }
+};
+
+SystemInfo system_info() {
+    const auto total = total_ram_mb();
+    return {total, recommended_ram_mb(total), product_version, !curseforge_key().empty()};
+}
+
+void log_frontend(const std::string& level, const std::string& message) {
+    write_log_line(to_upper(level), "ui", message);
+}
+
+std::string fetch_image(const std::string& url) {
+    // Browsers go by the bytes, so the one media type serves every kind of picture.
+    return "data:image/png;base64," + to_base64(fetch_bytes(url));
+}
+
+auto download_setter(DownloadStatus status) {
+    return [status](std::uint64_t id) { set_download_state(id, status); };
+}
+
+}  // namespace
+
+void add_core_commands(CommandTable& table) {
+    table.serial("get_settings", {}, current_settings);
+    table.serial("save_settings", {"settings"}, save_settings_from_page);
+    table.serial("system_info", {}, system_info);
+    table.serial("free_space", {"path"}, free_space_of);
+    table.serial("log_frontend", {"level", "message"}, log_frontend);
+    table.serial("log_path", {}, log_file_path);
+
+    table.serial("download_list", {}, download_snapshot);
+    table.serial("download_pause", {"id"}, download_setter(DownloadStatus::Paused));
+    table.serial("download_resume", {"id"}, download_setter(DownloadStatus::Running));
+    table.serial("download_cancel", {"id"}, download_setter(DownloadStatus::Canceled));
+    table.serial("download_clear", {}, clear_downloads);
+
+    table.task("hardware_info", {}, hardware_info);
+    table.task("fetch_image", {"url"}, fetch_image);
+    table.task("move_data_dir", {"dest"}, move_data_dir);
+    table.task("check_update_manual", {}, check_update_manual);
+}
+
+}  // namespace qm::app

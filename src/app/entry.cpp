@@ -1,0 +1,39 @@
+#include "app/entry.h"
+
+#include "app/debug_form.h"
+#include "app/modes.h"
+#include "base/error.h"
+#include "base/tasks.h"
+#include "core/data_dir.h"
+#include "core/logger.h"
+#include "core/product.h"
+#include "platform/system.h"
+
+namespace qm::app {
+namespace {
+
+constexpr int fatal_exit_code = 101;
+
+void write_start_lines(std::vector<std::string> arguments) {
+    if (!arguments.empty()) arguments.erase(arguments.begin());
+    root_logger.info("{} {} on {} x86_64 - args {}", product_name, product_version,
+                     system_name(platform::current_system()), debug_form(arguments));
+    root_logger.info("data dir: {} | log file: {}", to_text(data_dir()), to_text(log_file_path()));
+}
+
+}  // namespace
+
+void run_app(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& run_windows) {
+    const auto arguments = platform::start_process(argc, argv);
+    set_task_failure_handler([](const std::string& error) { root_logger.error("a task failed: {}", error); });
+    try {
+        write_start_lines(arguments);
+        if (const auto exit_code = run_command_line_mode(arguments)) end_process(*exit_code);
+        end_process(run_windows(arguments));
+    } catch (const std::exception& error) {
+        root_logger.error("error while building {}: {}", product_name, error_text(error));
+        end_process(fatal_exit_code);
+    }
+}
+
+}  // namespace qm::app

@@ -1,0 +1,51 @@
+#include "app/modes.h"
+
+#include <algorithm>
+
+#include "base/console.h"
+#include "base/error.h"
+
+namespace qm::app {
+namespace {
+
+struct Mode {
+    std::string_view name;
+    std::string_view usage;
+    void (*run)(const ModeArguments&);
+    /// Stands before a failure's text on standard error, with exit code 1. A mode without one reports a
+    /// failure as its result: "error: …" on standard output, with exit code 0.
+    std::string_view failure_prefix;
+};
+
+const std::vector<Mode> modes{};
+
+int run_mode(const Mode& mode, const ModeArguments& arguments) {
+    try {
+        mode.run(arguments);
+        return 0;
+    } catch (const std::exception& error) {
+        if (mode.failure_prefix.empty()) {
+            print_line("error: " + error_text(error));
+            return 0;
+        }
+        print_error_line(fmt::format("{}: {}", mode.failure_prefix, error_text(error)));
+        return 1;
+    }
+}
+
+}  // namespace
+
+std::optional<int> run_command_line_mode(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2) return std::nullopt;
+    const auto mode = std::ranges::find(modes, arguments[1], &Mode::name);
+    if (mode == modes.end()) return std::nullopt;
+    return run_mode(*mode, {{arguments.begin() + 2, arguments.end()}});
+}
+
+std::string describe_modes() {
+    std::string text;
+    for (const auto& mode : modes) text += fmt::format("  {} {}\n", mode.name, mode.usage);
+    return text;
+}
+
+}  // namespace qm::app

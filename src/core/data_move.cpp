@@ -1,0 +1,148 @@
+#include "core/data_move.h"
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+#include "base/files.h"
+#include "base/guarded.h"
+#include "base/tasks.h"
+#include "base/text.h"
+#include "core/events.h"
+#include "core/language.h"
+#include "platform/disk.h"
+
+namespace qm {
+namespace {
+
+/// These belong to the settings folder, which is also the default data directory.
+constexpr std::array fixed_files{"settings.json", "launcher.log", "clips.json", "tessarin.token"};
+
+struct MoveState {
+    bool running = false;
+    std::optional<std::string> emptied_dir;
+};
+
+Guarded<MoveState> move_state;
+
+/// One folder, file or link of the old data directory, as it was before it was copied.
+struct Item {
+    fs::path source;
+    fs::path target;
+    fs::file_type type;
+    std::optional<WallClock::time_point> modified;
+    /// The move made the target, so a failed move takes it away again.
+    bool created = false;
+};
+
+/// Lists folders before what they hold, and follows no link.
+void list_items(const fs::directory_entry& entry, const fs::path& target_folder, std::vector<Item>& items) {
+    const auto type = entry.symlink_status().type();
+    const auto target = target_folder / entry.path().filename();
+    items.push_back({entry.path(), target, type, modified_time(entry)});
+    if (type != fs::file_type::directory) return;
+    for (const auto& inner : list_folder(entry)) list_items(inner, target, items);
+}
+
+std::vector<Item> plan_move(const fs::path& from, const fs::path& to) {
+    std::vector<Item> items;
+    for (const auto& entry : list_folder(from)) {
+        if (std::ranges::count(fixed_files, file_name_of(entry)) == 0) list_items(entry, to, items);
+    }
+    for (const auto& item : items) {
+        const bool merges = item.type == fs::file_type::directory && is_folder(item.target);
+        if (merges || !fs::exists(fs::symlink_status(item.target))) continue;
+        throw Refusal{tr("V nové složce už je {}. Vyber prázdnou složku.",
+                         "The new folder already contains {}. Choose an empty folder.",
+                         to_text(item.target.lexically_relative(to)))};
+    }
+    return items;
+}
+
+void copy_item(Item& item) {
+    if (item.type == fs::file_type::directory) {
+        item.created = fs::create_directories(item.target);
+        return;
+    }
+    make_parent_folder(item.target);
+    item.created = true;
+    if (item.type == fs::file_type::symlink) {
+        fs::copy_symlink(item.source, item.target);
+    } else {
+        fs::copy_file(item.source, item.target);
+        // Lists of worlds, backups and screenshots are ordered by these times.
+        std::error_code ignored;
+        fs::last_write_time(item.target, fs::last_write_time(item.source), ignored);
+    }
+}
+
+void copy_items(std::vector<Item>& items) {
+    for (auto& item : items) copy_item(item);
+    // The originals are about to go, so the copies must survive a power cut.
+    parallel_for(items.size(), 16, [&](std::size_t index) {
+        const auto& item = items[index];
+        if (item.type == fs::file_type::regular) platform::flush_file(item.target);
+        if (item.type == fs::file_type::directory) platform::flush_folder(item.target);
+    });
+}
+
+// Both removals go one entry at a time, deepest first, so a folder that gained anything meanwhile stays.
+
+void remove_copies(const std::vector<Item>& items) {
+    std::error_code ignored;
+    for (const auto& item : items | std::views::reverse) {
+        if (item.created) fs::remove(item.target, ignored);
+    }
+}
+
+void remove_originals(const std::vector<Item>& items) {
+    std::error_code ignored;
+    for (const auto& item : items | std::views::reverse) {
+        const bool changed =
+            item.type == fs::file_type::regular && modified_time(item.source) != item.modified;
+        if (!changed) fs::remove(item.source, ignored);
+    }
+}
+
+void check_destination(const std::string& destination, const fs::path& from) {
+    if (is_blank(destination)) throw Refusal{tr("Vyber novou složku.", "Choose the new folder.")};
+    if (is_within(to_path(destination), from)) {
+        throw Refusal{
+            tr("Nová složka nemůže být uvnitř té staré.", "The new folder can't be inside the old one.")};
+    }
+}
+
+}  // namespace
+
+void move_data_dir(const std::string& destination) {
+    if (std::exchange(move_state.lock()->running, true)) {
+        throw Refusal{tr("Data se už přesouvají.", "The data is already being moved.")};
+    }
+    const Finally finished{[] { move_state.lock()->running = false; }};
+    const auto old_dir = current_settings().data_dir;
+    const auto from = to_path(old_dir);
+    check_destination(destination, from);
+
+    const ProgressTask progress{"move-data"};
+    if (path_exists(from)) progress.report(tr("Přesouvám data", "Moving data"));
+    auto items = plan_move(from, to_path(destination));
+    try {
+        copy_items(items);
+        update_settings([&](Settings& settings) { settings.data_dir = destination; });
+    } catch (...) {
+        remove_copies(items);
+        throw;
+    }
+    move_state.lock()->emptied_dir = old_dir;
+    remove_originals(items);
+}
+
+void save_settings_from_page(Settings settings) {
+    update_settings([&](Settings& held) {
+        const auto move = move_state.copy();
+        if (move.running || settings.data_dir == move.emptied_dir) settings.data_dir = held.data_dir;
+        held = std::move(settings);
+    });
+}
+
+}  // namespace qm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/settings.h"
+
+namespace qm {
+
+/// Copies the data directory to `destination`, records that in the settings, and only then removes the
+/// originals. After a failure, the old folder and the settings are as they were.
+void move_data_dir(const std::string& destination);
+
+/// Saves the whole record as a page sends it. A page's copy can be older than a move, so it never changes the
+/// data directory during one, nor back to the folder that was just emptied.
+void save_settings_from_page(Settings settings);
+
+}  // namespace qm

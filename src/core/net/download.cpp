@@ -1,0 +1,170 @@
+#include "core/net/download.h"
+
+#include "base/digest.h"
+#include "base/encoding.h"
+#include "base/files.h"
+#include "base/guarded.h"
+#include "base/tasks.h"
+#include "base/text.h"
+#include "core/events.h"
+#include "core/language.h"
+#include "core/logger.h"
+#include "core/net/http.h"
+#include "core/staging.h"
+
+namespace qm {
+namespace {
+
+constexpr Logger logger{"net"};
+constexpr int attempts_per_address = 3;
+constexpr auto retry_step = 500ms;
+constexpr std::size_t modpack_files_at_a_time = 16;
+
+struct BadStatus : ErrorChain {
+    explicit BadStatus(int code) : ErrorChain{"HTTP " + status_text(code)}, status{code} {}
+    int status;
+};
+
+/// Compares a body with a published digest, if there is one.
+class DigestCheck {
+public:
+    DigestCheck(Hash hash, std::string_view name, const std::optional<std::string>& expected)
+        : name_{name}, expected_{expected} {
+        if (expected_) digest_.emplace(hash);
+    }
+
+    void add(std::string_view chunk) {
+        if (digest_) digest_->add(chunk);
+    }
+
+    void verify() {
+        if (!digest_) return;
+        const auto actual = to_hex(digest_->finish());
+        if (!equals_ignoring_case(actual, *expected_))
+            fail("{} mismatch ({} != {})", name_, actual, *expected_);
+    }
+
+private:
+    std::string_view name_;
+    const std::optional<std::string>& expected_;
+    std::optional<Digest> digest_;
+};
+
+void attempt_download(const std::string& url, const DownloadItem& item, DownloadHandle& handle) {
+    handle.checkpoint();
+    auto request = HttpRequest::get(url);
+    request.stop = handle.stop_token();
+    auto reply = http_client().open(request);
+    if (!is_success(reply.status())) throw BadStatus{reply.status()};
+
+    StagedFile staged{item.path};
+    FileWriter file{staged.path()};
+    DigestCheck checks[] = {{Hash::Sha1, "sha1", item.sha1}, {Hash::Sha256, "sha256", item.sha256}};
+    for (auto chunk = reply.read(); !chunk.empty(); chunk = reply.read()) {
+        handle.checkpoint();
+        handle.done += chunk.size();
+        for (auto& check : checks) check.add(chunk);
+        file.write(chunk);
+    }
+    file.close();
+    for (auto& check : checks) check.verify();
+    staged.commit(Flush::No);
+}
+
+/// Answers the last error, or nothing after a success.
+std::optional<std::string> try_address(const std::string& url, const DownloadItem& item,
+                                       DownloadHandle& handle) {
+    std::string last_error;
+    for (int attempt = 0; attempt < attempts_per_address; ++attempt) {
+        if (attempt > 0) sleep_unless_stopped(retry_step * attempt, handle.stop_token());
+        try {
+            attempt_download(url, item, handle);
+            return std::nullopt;
+        } catch (const Canceled&) {
+            throw;
+        } catch (const BadStatus& error) {
+            last_error = error.what();
+            if (error.status == 404) break;
+        } catch (const std::exception& error) {
+            last_error = error_text(error);
+        }
+    }
+    return last_error;
+}
+
+void download_counting_bytes(std::vector<DownloadItem> items, DownloadHandle& handle) {
+    std::erase_if(items, is_downloaded);
+    std::uint64_t total = 0;
+    for (const auto& item : items) total += item.size.value_or(0);
+    handle.total = total;
+
+    parallel_for(items.size(), modpack_files_at_a_time, [&](std::size_t index) {
+        const auto& item = items[index];
+        if (is_downloaded(item)) {
+            handle.done += size_of_file(item.path).value_or(0);
+        } else {
+            download_afresh(item, &handle);
+        }
+    });
+}
+
+}  // namespace
+
+void DownloadHandle::set_paused(bool paused) {
+    const std::lock_guard lock{mutex_};
+    paused_ = paused;
+    resumed_.notify_all();
+}
+
+void DownloadHandle::checkpoint() {
+    std::unique_lock lock{mutex_};
+    resumed_.wait(lock, stop_token(), [this] { return !paused_; });
+    if (is_canceled()) throw Canceled{};
+}
+
+bool is_downloaded(const DownloadItem& item) {
+    const auto size = size_of_file(item.path);
+    return size && (item.size ? *size == *item.size : *size > 0);
+}
+
+void download_afresh(const DownloadItem& item, DownloadHandle* handle) {
+    DownloadHandle unwatched;
+    auto& steering = handle ? *handle : unwatched;
+    auto error = try_address(item.url, item, steering);
+    for (const auto& mirror : item.mirrors) {
+        if (error) error = try_address(mirror, item, steering);
+    }
+    if (!error) return;
+    logger.warn("download failed {}: {}", item.url, *error);
+    throw ErrorChain{"download " + item.url, ErrorChain{*error}};
+}
+
+void download_file(const DownloadItem& item) {
+    if (!is_downloaded(item)) download_afresh(item);
+}
+
+void download_all(std::vector<DownloadItem> items, std::size_t at_a_time, const std::string& task,
+                  const std::string& label) {
+    std::erase_if(items, is_downloaded);
+    if (items.empty()) return;
+    logger.debug("downloading {} files ({} at a time)", items.size(), at_a_time);
+    emit_progress(task, label, 0, items.size());
+
+    Guarded<std::size_t> ended;
+    parallel_for(items.size(), at_a_time, [&](std::size_t index) {
+        // Counted and sent under one lock, so the pages never see the number go back.
+        const Finally count{[&] { emit_progress(task, label, ++*ended.lock(), items.size()); }};
+        download_file(items[index]);
+    });
+}
+
+void download_many(std::vector<DownloadItem> items, const std::string& task, DownloadHandle* handle) {
+    if (handle) {
+        download_counting_bytes(std::move(items), *handle);
+    } else {
+        download_all(std::move(items), modpack_files_at_a_time, task,
+                     tr("Stahuji modpack", "Downloading modpack"));
+    }
+}
+
+}  // namespace qm

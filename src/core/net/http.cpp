@@ -1,0 +1,87 @@
+#include "core/net/http.h"
+
+#include "base/error.h"
+#include "core/installation.h"
+#include "core/net/transfer.h"
+#include "core/net/transfer_loop.h"
+
+namespace qm {
+
+HttpRequest& HttpRequest::header(std::string name, std::string value) {
+    headers.emplace_back(std::move(name), std::move(value));
+    return *this;
+}
+
+HttpRequest& HttpRequest::bearer(const std::string& token) {
+    return header("Authorization", "Bearer " + token);
+}
+
+HttpRequest& HttpRequest::json(const Json& value) {
+    body = compact_json(value);
+    return header("Content-Type", "application/json");
+}
+
+HttpRequest& HttpRequest::form(const NameValues& fields) {
+    body = encode_query(fields);
+    return header("Content-Type", "application/x-www-form-urlencoded");
+}
+
+HttpRequest& HttpRequest::multipart(std::vector<FormPart> parts) {
+    body = std::move(parts);
+    return *this;
+}
+
+HttpRequest& HttpRequest::within(Milliseconds limit) {
+    time_limit = limit;
+    return *this;
+}
+
+Json HttpReply::json() const {
+    return with_context("error decoding response body", [&] { return parse_json(body); });
+}
+
+HttpStream::HttpStream(std::shared_ptr<Transfer> transfer) : transfer_{std::move(transfer)} {}
+
+HttpStream::~HttpStream() {
+    if (transfer_) transfer_->abandon();
+}
+
+int HttpStream::status() const {
+    return transfer_->wait_for_head().status;
+}
+
+std::optional<std::uint64_t> HttpStream::content_length() const {
+    return transfer_->wait_for_head().content_length;
+}
+
+std::string HttpStream::read() {
+    return transfer_->read();
+}
+
+HttpStream HttpClient::open(const HttpRequest& request) {
+    if (request.stop.stop_requested()) throw Canceled{};
+    const auto transfer = std::make_shared<Transfer>(request, loop_);
+    HttpStream stream{transfer};
+    loop_.start(transfer);
+    transfer->wait_for_head();
+    return stream;
+}
+
+HttpReply HttpClient::send(const HttpRequest& request) {
+    auto stream = open(request);
+    HttpReply reply{stream.status()};
+    for (auto chunk = stream.read(); !chunk.empty(); chunk = stream.read()) reply.body += chunk;
+    return reply;
+}
+
+HttpClient& http_client() {
+    static TransferLoop loop;
+    static HttpClient client{loop};
+    return client;
+}
+
+std::string user_agent() {
+    return fmt::format("QuelmarClient/0.1.0 ({})", installation().contact);
+}
+
+}  // namespace qm

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/clock.h"
+#include "base/json.h"
+#include "base/paths.h"
+#include "core/net/url.h"
+
+namespace qm {
+
+/// One part of a multipart form. A part whose content is a path is streamed from that file.
+struct FormPart {
+    std::string name;
+    std::variant<std::string, fs::path> content;
+    std::string file_name;
+    std::string content_type;
+};
+
+/// `HttpRequest::post(url).bearer(token).json(body)`. Only http and https addresses are followed.
+struct HttpRequest {
+    std::string method;
+    std::string url;
+    NameValues headers;
+    /// A path is streamed from that file.
+    std::variant<std::monostate, std::string, fs::path, std::vector<FormPart>> body;
+    /// For the whole exchange, up to the last byte of the reply.
+    Milliseconds time_limit = 300s;
+    /// A stop makes the waiting caller throw `Canceled`.
+    std::stop_token stop;
+
+    static HttpRequest get(std::string url) { return {"GET", std::move(url)}; }
+    static HttpRequest post(std::string url) { return {"POST", std::move(url)}; }
+    static HttpRequest put(std::string url) { return {"PUT", std::move(url)}; }
+    static HttpRequest remove(std::string url) { return {"DELETE", std::move(url)}; }
+
+    HttpRequest& header(std::string name, std::string value);
+    HttpRequest& bearer(const std::string& token);
+    HttpRequest& json(const Json& value);
+    HttpRequest& form(const NameValues& fields);
+    HttpRequest& multipart(std::vector<FormPart> parts);
+    HttpRequest& within(Milliseconds limit);
+};
+
+constexpr bool is_success(int status) {
+    return status >= 200 && status <= 299;
+}
+
+/// "404 Not Found".
+std::string status_text(int status);
+
+struct HttpReply {
+    int status = 0;
+    std::string body;
+
+    bool ok() const { return is_success(status); }
+    /// Throws when the body is not JSON.
+    Json json() const;
+};
+
+class Transfer;
+
+/// A reply whose body is still arriving. The transfer waits for a slow reader, and ends with this object.
+class HttpStream {
+public:
+    explicit HttpStream(std::shared_ptr<Transfer> transfer);
+    HttpStream(HttpStream&&) = default;
+    ~HttpStream();
+
+    int status() const;
+    /// The length that the server announced.
+    std::optional<std::uint64_t> content_length() const;
+    /// Waits for the next piece of the body; empty at its end. A body that is cut short throws.
+    std::string read();
+
+private:
+    std::shared_ptr<Transfer> transfer_;
+};
+
+class TransferLoop;
+
+/// Blocks the calling thread; the transfers of all threads share one pool of connections. A request that gets
+/// no reply throws, without naming its address. Any status is a reply.
+class HttpClient {
+public:
+    HttpReply send(const HttpRequest& request);
+    /// Returns as soon as the status is known.
+    HttpStream open(const HttpRequest& request);
+
+private:
+    friend HttpClient& http_client();
+    explicit HttpClient(TransferLoop& loop) : loop_{loop} {}
+
+    TransferLoop& loop_;
+};
+
+HttpClient& http_client();
+
+std::string user_agent();
+
+}  // namespace qm

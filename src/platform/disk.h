@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "base/paths.h"
+
+namespace qm::platform {
+
+/// The bytes that this user may still write to the volume of an existing path.
+std::optional<std::uint64_t> free_bytes(const fs::path& existing);
+
+/// Returns when the file's content would survive a power cut.
+void flush_file(const fs::path& file);
+/// The same for the names in a folder, where the system needs and offers that. Never throws.
+void flush_folder(const fs::path& folder);
+
+/// Makes a new, empty file that no other user can read.
+void create_private_file(const fs::path& file);
+
+/// Lets two existing folders change places, in one step where the system can.
+void swap_folders(const fs::path& a, const fs::path& b);
+
+/// A file that other processes may read, but that only one launcher at a time writes.
+class ExclusiveFile {
+public:
+    /// Empties the file. Answers nothing, leaving it whole, if it is held already or cannot be opened.
+    static std::unique_ptr<ExclusiveFile> open(const fs::path& file);
+
+    virtual ~ExclusiveFile() = default;
+    /// Unbuffered. A failure is ignored.
+    virtual void append(std::string_view bytes) = 0;
+};
+
+}  // namespace qm::platform

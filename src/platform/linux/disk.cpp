@@ -1,0 +1,64 @@
+#include "platform/disk.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+
+#include <cstdio>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "platform/linux/descriptor.h"
+
+namespace qm::platform {
+namespace {
+
+Descriptor open_path(const fs::path& path, int flags, mode_t mode = 0) {
+    return Descriptor{::open(path.c_str(), flags | O_CLOEXEC, mode)};
+}
+
+class LockedFile : public ExclusiveFile {
+public:
+    explicit LockedFile(Descriptor file) : file_{std::move(file)} {}
+    void append(std::string_view bytes) override { file_.write_all(bytes); }
+
+private:
+    Descriptor file_;
+};
+
+}  // namespace
+
+std::optional<std::uint64_t> free_bytes(const fs::path& existing) {
+    struct statvfs volume {};
+    if (statvfs(existing.c_str(), &volume) != 0) return std::nullopt;
+    return std::uint64_t{volume.f_bavail} * volume.f_frsize;
+}
+
+void flush_file(const fs::path& file) {
+    const auto opened = open_path(file, O_RDONLY);
+    if (!opened || fsync(opened.get()) != 0) fail_with_errno();
+}
+
+void flush_folder(const fs::path& folder) {
+    if (const auto opened = open_path(folder, O_RDONLY | O_DIRECTORY)) fsync(opened.get());
+}
+
+void create_private_file(const fs::path& file) {
+    if (!open_path(file, O_WRONLY | O_CREAT | O_EXCL, 0600)) fail_with_errno();
+}
+
+void swap_folders(const fs::path& a, const fs::path& b) {
+    if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) fail_with_errno();
+    swap_by_renaming(a, b);
+}
+
+std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const fs::path& file) {
+    auto opened = open_path(file, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    // Empty it only once the lock shows that no other launcher is writing it.
+    if (!opened || flock(opened.get(), LOCK_EX | LOCK_NB) != 0 || ftruncate(opened.get(), 0) != 0)
+        return nullptr;
+    return std::make_unique<LockedFile>(std::move(opened));
+}
+
+}  // namespace qm::platform

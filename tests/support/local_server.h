@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/net/tcp.h"
+
+namespace qm::test {
+
+/// A plain HTTP server on loopback that answers every connection on a thread of its own.
+class LocalServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        /// The request line and the headers, as sent.
+        std::string head;
+        std::string body;
+    };
+    /// Writes the reply, whole or not, to the connection, which is closed afterwards.
+    using Handler = std::function<void(const Request&, const TcpStream&)>;
+
+    explicit LocalServer(Handler handler);
+    ~LocalServer();
+
+    std::string url(std::string_view path) const;
+    std::vector<Request> requests() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+std::string reply_head(int status, std::size_t content_length);
+std::string reply(int status, const std::string& body);
+
+}  // namespace qm::test
