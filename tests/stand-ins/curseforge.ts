@@ -22,11 +22,49 @@ export interface FileOptions {
   content?: Content;
 }
 
-type Mod = ReturnType<CurseForge["describeMod"]>;
-type File = ReturnType<CurseForge["describeFile"]>;
+type Mod = ReturnType<typeof describeMod>;
+type File = ReturnType<typeof describeFile>;
 
 const CLASSES = { mod: 6, resourcepack: 12, shader: 6552, modpack: 4471 };
 const RELEASE_TYPES = { release: 1, beta: 2, alpha: 3 };
+
+function describeMod(id: number, name: string, options: ModOptions, cdn: Service, today: string) {
+  const slug = name.toLowerCase().replaceAll(" ", "-");
+  return {
+    id,
+    name,
+    slug,
+    classId: CLASSES[options.type ?? "mod"],
+    summary: options.summary ?? `All about ${name}.`,
+    description: options.description ?? "",
+    authors: [{ name: "steve" }],
+    downloadCount: options.downloads ?? 0,
+    dateModified: today,
+    categories: (options.categories ?? []).map((category) => ({ name: category })),
+    logo: { thumbnailUrl: `${cdn.url}/icons/${slug}.png` },
+    links: { websiteUrl: `https://www.curseforge.com/minecraft/mc-mods/${slug}` },
+  };
+}
+
+function describeFile(mod: Mod, id: number, options: FileOptions, cdn: Service, today: string) {
+  const fileName = `${mod.slug}-${id}.${mod.classId === CLASSES.mod ? "jar" : "zip"}`;
+  const bytes = bytesOf(options.content ?? fabricMod(mod.slug, `${id}`));
+  cdn.get(`/files/${fileName}`, bytes);
+  return {
+    id,
+    modId: mod.id,
+    fileName,
+    displayName: `${mod.name} ${id}`,
+    fileDate: today,
+    releaseType: RELEASE_TYPES[options.channel ?? "release"],
+    downloadUrl: options.manual ? null : `${cdn.url}/files/${fileName}`,
+    hashes: [
+      { algo: 2, value: "an md5" },
+      { algo: 1, value: sha1(bytes) },
+    ],
+    dependencies: (options.requires ?? []).map((modId) => ({ modId, relationType: 3 })),
+  };
+}
 
 /** CurseForge's API and file host, over a catalogue that a test fills. Only `CURSEFORGE_KEY` is let in. */
 export class CurseForge {
@@ -53,52 +91,18 @@ export class CurseForge {
   }
 
   add(id: number, name: string, options: ModOptions = {}): this {
-    this.mods.set(id, this.describeMod(id, name, options));
+    this.mods.set(id, describeMod(id, name, options, this.cdn, this.today));
     return this;
   }
 
   /** Gives a project a newer file, named "SLUG-FILEID.jar" or ".zip". */
   publish(modId: number, fileId: number, options: FileOptions = {}): this {
-    this.files.push(this.describeFile(this.mods.get(modId) as Mod, fileId, options));
+    this.files.push(describeFile(this.mods.get(modId) as Mod, fileId, options, this.cdn, this.today));
     return this;
   }
 
-  describeMod(id: number, name: string, options: ModOptions) {
-    const slug = name.toLowerCase().replaceAll(" ", "-");
-    return {
-      id,
-      name,
-      slug,
-      classId: CLASSES[options.type ?? "mod"],
-      summary: options.summary ?? `All about ${name}.`,
-      description: options.description ?? "",
-      authors: [{ name: "steve" }],
-      downloadCount: options.downloads ?? 0,
-      dateModified: publicationDate(this.files.length),
-      categories: (options.categories ?? []).map((category) => ({ name: category })),
-      logo: { thumbnailUrl: `${this.cdn.url}/icons/${slug}.png` },
-      links: { websiteUrl: `https://www.curseforge.com/minecraft/mc-mods/${slug}` },
-    };
-  }
-
-  describeFile(mod: Mod, id: number, options: FileOptions) {
-    const fileName = `${mod.slug}-${id}.${mod.classId === CLASSES.mod ? "jar" : "zip"}`;
-    const bytes = bytesOf(options.content ?? fabricMod(mod.slug, `${id}`));
-    this.cdn.get(`/files/${fileName}`, bytes);
-    return {
-      id,
-      modId: mod.id,
-      fileName,
-      displayName: `${mod.name} ${id}`,
-      fileDate: publicationDate(this.files.length),
-      releaseType: RELEASE_TYPES[options.channel ?? "release"],
-      downloadUrl: options.manual ? null : `${this.cdn.url}/files/${fileName}`,
-      hashes: [
-        { algo: 2, value: "an md5" },
-        { algo: 1, value: sha1(bytes) },
-      ],
-      dependencies: (options.requires ?? []).map((modId) => ({ modId, relationType: 3 })),
-    };
+  private get today(): string {
+    return publicationDate(this.files.length);
   }
 
   private keyed(path: string, handler: Handler): void {

@@ -32,14 +32,70 @@ export interface ProjectOptions {
   versions?: VersionOptions[];
 }
 
-export type Project = ReturnType<Modrinth["describeProject"]>;
-export type Version = ReturnType<Modrinth["describeVersion"]>;
+export type Project = ReturnType<typeof describeProject>;
+export type Version = ReturnType<typeof describeVersion>;
 
 const EXTENSIONS = { mod: "jar", resourcepack: "zip", shader: "zip", modpack: "mrpack" };
 const catalogues = new WeakMap<StandIns, Modrinth>();
 
 /** A project's id differs from its slug, as on the real service. */
 export const projectId = (slug: string) => `id-${slug}`;
+
+function describeProject(slug: string, options: ProjectOptions, cdn: Service, today: string) {
+  const title = options.title ?? slug;
+  return {
+    id: projectId(slug),
+    slug,
+    title,
+    project_type: options.type ?? "mod",
+    description: options.description ?? `All about ${title}.`,
+    body: options.body ?? "",
+    author: options.author ?? "alex",
+    downloads: options.downloads ?? 0,
+    categories: options.categories ?? [],
+    updated: today,
+    icon_url: `${cdn.url}/icons/${slug}.png`,
+    gallery: Array.from({ length: options.pictures ?? 0 }, (_, index) => ({
+      url: `${cdn.url}/gallery/${slug}-${index}.png`,
+    })),
+  };
+}
+
+function describeVersion(
+  { id: project_id, slug, title, project_type }: Project,
+  options: VersionOptions,
+  cdn: Service,
+  today: string,
+) {
+  const number = options.number ?? "1.0.0";
+  const id = `${slug}-${number}`;
+  const bytes = bytesOf(options.content ?? fabricMod(slug, number));
+  const path = `/data/${slug}/${id}`;
+  cdn.get(path, bytes);
+  const file = {
+    filename: options.fileName ?? `${id}.${EXTENSIONS[project_type]}`,
+    url: cdn.url + path,
+    primary: true,
+    size: bytes.length,
+    hashes: { sha1: sha1(bytes) },
+  };
+  const required = (options.requires ?? []).map((other) => ({
+    dependency_type: "required",
+    project_id: projectId(other),
+  }));
+  return {
+    id,
+    project_id,
+    name: `${title} ${number}`,
+    version_number: number,
+    version_type: options.channel ?? "release",
+    date_published: options.date ?? today,
+    game_versions: options.gameVersions,
+    loaders: options.loaders,
+    dependencies: [...required, ...(options.dependencies ?? [])],
+    files: [file] as [typeof file],
+  };
+}
 
 /** Modrinth's API and file host, over a catalogue that a test fills. */
 export class Modrinth {
@@ -88,14 +144,14 @@ export class Modrinth {
 
   /** Adds a project and gives its versions, oldest first. */
   add(slug: string, options: ProjectOptions = {}): Version[] {
-    this.projects.push(this.describeProject(slug, options));
+    this.projects.push(describeProject(slug, options, this.cdn, this.today));
     return (options.versions ?? [{}]).map((version) => this.publish(slug, version));
   }
 
   /** Gives a project a newer version, adding the project if need be. Its id is "SLUG-NUMBER". */
   publish(slug: string, options: VersionOptions = {}): Version {
     if (!this.project(slug)) this.add(slug, { versions: [] });
-    const version = this.describeVersion(this.project(slug) as Project, options);
+    const version = describeVersion(this.project(slug) as Project, options, this.cdn, this.today);
     this.versions.unshift(version);
     return version;
   }
@@ -108,55 +164,8 @@ export class Modrinth {
     return this.versions.find((version) => version.id === id);
   }
 
-  describeProject(slug: string, options: ProjectOptions) {
-    const title = options.title ?? slug;
-    return {
-      id: projectId(slug),
-      slug,
-      title,
-      project_type: options.type ?? "mod",
-      description: options.description ?? `All about ${title}.`,
-      body: options.body ?? "",
-      author: options.author ?? "alex",
-      downloads: options.downloads ?? 0,
-      categories: options.categories ?? [],
-      updated: publicationDate(this.versions.length),
-      icon_url: `${this.cdn.url}/icons/${slug}.png`,
-      gallery: Array.from({ length: options.pictures ?? 0 }, (_, index) => ({
-        url: `${this.cdn.url}/gallery/${slug}-${index}.png`,
-      })),
-    };
-  }
-
-  describeVersion({ id: project_id, slug, title, project_type }: Project, options: VersionOptions) {
-    const number = options.number ?? "1.0.0";
-    const id = `${slug}-${number}`;
-    const bytes = bytesOf(options.content ?? fabricMod(slug, number));
-    const path = `/data/${slug}/${id}`;
-    this.cdn.get(path, bytes);
-    const file = {
-      filename: options.fileName ?? `${id}.${EXTENSIONS[project_type]}`,
-      url: this.cdn.url + path,
-      primary: true,
-      size: bytes.length,
-      hashes: { sha1: sha1(bytes) },
-    };
-    const required = (options.requires ?? []).map((other) => ({
-      dependency_type: "required",
-      project_id: projectId(other),
-    }));
-    return {
-      id,
-      project_id,
-      name: `${title} ${number}`,
-      version_number: number,
-      version_type: options.channel ?? "release",
-      date_published: options.date ?? publicationDate(this.versions.length),
-      game_versions: options.gameVersions,
-      loaders: options.loaders,
-      dependencies: [...required, ...(options.dependencies ?? [])],
-      files: [file] as [typeof file],
-    };
+  private get today(): string {
+    return publicationDate(this.versions.length);
   }
 
   private fitting(project: string, gameVersions?: string[], loaders?: string[]): Version[] {
