@@ -1,0 +1,141 @@
+#include "instances/store.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "core/json_files.h"
+#include "instances/listing.h"
+
+namespace qm::instances {
+namespace {
+
+constexpr std::array game_folders{"mods", "resourcepacks", "shaderpacks", "saves", "config", "screenshots"};
+
+/// Held from choosing an id until its folder exists, so that two creations never meet in one folder.
+std::mutex new_id_lock;
+
+std::string id_from_name(std::string_view name) {
+    std::string id;
+    for (const auto character : to_code_points(to_lower(name))) {
+        const auto ascii = character < 0x80 ? static_cast<char>(character) : '-';
+        id += is_ascii_alnum(ascii) ? ascii : '-';
+    }
+    id.erase(id.find_last_not_of('-') + 1);
+    id.erase(0, id.find_first_not_of('-'));
+    return id.empty() ? "instance" : id;
+}
+
+bool is_real_folder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+bool has_same_game(const Instance& a, const Instance& b) {
+    return a.mc_version == b.mc_version && a.loader == b.loader && a.loader_version == b.loader_version;
+}
+
+}  // namespace
+
+std::string unique_instance_id(std::string_view name) {
+    const auto base = id_from_name(name);
+    auto id = base;
+    for (int number = 2; path_exists(instance_dir(id)); ++number) id = fmt::format("{}-{}", base, number);
+    return id;
+}
+
+Instance init_instance(Instance instance) {
+    const std::lock_guard lock{new_id_lock};
+    instance.id = unique_instance_id(instance.name);
+    instance.created = unix_seconds();
+    if (instance.loader.empty()) instance.loader = "vanilla";
+    for (const auto* folder : game_folders) fs::create_directories(game_dir(instance.id) / folder);
+    save_instance(instance);
+    return instance;
+}
+
+std::vector<Instance> load_all_instances() {
+    std::vector<Instance> instances;
+    for (const auto& entry : list_folder_quietly(instances_dir())) {
+        try {
+            if (!is_staged(entry)) instances.push_back(load_instance(file_name_of(entry)));
+        } catch (const ErrorChain&) {
+            // A broken instance must not hide the others.
+        }
+    }
+    std::ranges::stable_sort(instances, std::greater{}, [](const Instance& instance) {
+        return std::max(instance.created, instance.last_played);
+    });
+    return instances;
+}
+
+Instance update_instance(const Instance& edited) {
+    return change_instance(edited.id, [&](Instance& stored) {
+        auto updated = edited;
+        updated.installed_id = has_same_game(stored, edited) ? stored.installed_id : "";
+        updated.created = stored.created;
+        updated.last_played = stored.last_played;
+        updated.playtime_secs = stored.playtime_secs;
+        updated.template_name = stored.template_name;
+        updated.mod_profile = stored.mod_profile;
+        updated.mod_profiles = stored.mod_profiles;
+        stored = std::move(updated);
+    });
+}
+
+Instance duplicate_instance(const InstanceId& id) {
+    auto copy = load_instance(id);
+    copy.name += " (kopie)";
+    copy.created = unix_seconds();
+    copy.last_played = 0;
+    copy.playtime_secs = 0;
+
+    // Copying can take minutes, so the id is chosen only afterwards and the folder is renamed by hand.
+    const StagedFolder staged{instance_dir(id)};
+    copy_dir_all(instance_dir(id), staged.path());
+    flush_tree(staged.path());
+
+    const std::lock_guard lock{new_id_lock};
+    copy.id = unique_instance_id(copy.name);
+    write_json(staged.path() / instance_file(id).filename(), to_json(copy));
+    fs::rename(staged.path(), instance_dir(copy.id));
+    return copy;
+}
+
+void remove_instance_dir(const std::string& id) {
+    if (!is_plain_name(id)) return;
+    // Under the lock, so that a change in flight cannot bring the record back.
+    const std::lock_guard lock{store_lock(instance_file(id))};
+    fs::remove_all(instance_dir(id));
+}
+
+fs::path instance_path(const InstanceId& id, const std::optional<std::string>& sub) {
+    const auto relative = replace_all(sub.value_or(""), "\\", "/");
+    if (!relative.empty() && !is_plain_relative_path(relative)) refuse_missing_instance(id.text());
+    const auto folder = relative.empty() ? game_dir(id) : descendant_path(game_dir(id), relative);
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return folder;
+}
+
+void copy_dir_all(const fs::path& source, const fs::path& target) {
+    fs::create_directories(target);
+    for (const auto& entry : fs::directory_iterator{source}) {
+        const auto copy = target / entry.path().filename();
+        if (is_real_folder(entry)) {
+            copy_dir_all(entry, copy);
+            continue;
+        }
+        replace_with_copy(entry, copy);
+        // Worlds and screenshots are listed by these times.
+        std::error_code ignored;
+        fs::last_write_time(copy, entry.last_write_time(), ignored);
+    }
+}
+
+void copy_into_game_dir(const fs::path& source, const InstanceId& id) {
+    if (is_real_folder(source)) copy_dir_all(source, game_dir(id));
+}
+
+}  // namespace qm::instances

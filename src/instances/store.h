@@ -1,0 +1,35 @@
+#pragma once
+
+#include "instances/instance.h"
+
+// The set of instances: making, listing, copying and removing them.
+namespace qm::instances {
+
+/// Lower-case letters, digits and "-" made from the name, numbered if that folder exists. Creates nothing.
+std::string unique_instance_id(std::string_view name);
+
+/// Gives a new record its id, creation time and folders, and stores it. An empty loader becomes "vanilla".
+Instance init_instance(Instance instance);
+
+/// The most recently created or played first. Folders without a sound record are left out.
+std::vector<Instance> load_all_instances();
+
+/// Takes over what the player can edit; the rest stays as it is stored.
+Instance update_instance(const Instance& edited);
+
+/// A copy with everything in it, never played. It appears whole or not at all.
+Instance duplicate_instance(const InstanceId& id);
+
+/// Removes the folder with its worlds; the backups stay. An id without a folder is no error.
+void remove_instance_dir(const std::string& id);
+
+/// The game folder or a folder below it, made if it is missing.
+fs::path instance_path(const InstanceId& id, const std::optional<std::string>& sub);
+
+/// Lays `source` over `target`, replacing files of the same name.
+void copy_dir_all(const fs::path& source, const fs::path& target);
+
+/// Lays a folder over the game folder. Does nothing when `source` is not a real folder.
+void copy_into_game_dir(const fs::path& source, const InstanceId& id);
+
+}  // namespace qm::instances
