@@ -139,8 +139,13 @@ void move_data_dir(const std::string& destination) {
 
 void save_settings_from_page(Settings settings) {
     update_settings([&](Settings& held) {
-        const auto move = move_state.copy();
-        if (move.running || settings.data_dir == move.emptied_dir) settings.data_dir = held.data_dir;
+        const auto move = move_state.lock();
+        if (move->running || settings.data_dir == move->emptied_dir) {
+            settings.data_dir = held.data_dir;
+        } else {
+            // The page has caught up, so from now on that folder is the player's own choice.
+            move->emptied_dir.reset();
+        }
         held = std::move(settings);
     });
 }

@@ -8,5 +8,6 @@ namespace qm::app {
 CommandTable& all_commands();
 
 void add_core_commands(CommandTable& table);
+void add_account_commands(CommandTable& table);
 
 }  // namespace qm::app

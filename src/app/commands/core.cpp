@@ -1,3 +1,4 @@
+#include "accounts/skin_image.h"
 #include "app/commands/areas.h"
 #include "app/update_check.h"
 #include "base/encoding.h"
@@ -8,7 +9,6 @@
 #include "core/hardware.h"
 #include "core/installation.h"
 #include "core/logger.h"
-#include "core/net/fetch.h"
 #include "core/product.h"
 
 namespace qm::app {
@@ -39,7 +39,7 @@ void log_frontend(const std::string& level, const std::string& message) {
 
 std::string fetch_image(const std::string& url) {
     // Browsers go by the bytes, so the one media type serves every kind of picture.
-    return "data:image/png;base64," + to_base64(fetch_bytes(url));
+    return "data:image/png;base64," + to_base64(accounts::load_picture(url));
 }
 
 auto download_setter(DownloadStatus status) {
