@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/paths.h"
+
+// How the files of the library are named.
+namespace qm::clips {
+
+/// The text without what Windows forbids in a file name, without white space around it or dots at its end.
+std::string file_name_from(std::string_view text);
+
+/// "<game> <local time>".
+std::string new_clip_stem(std::string_view game);
+/// The game of such a stem; empty for any other.
+std::string game_in_stem(std::string_view stem);
+
+/// "<stem>.mp4" in `folder`, or the first free one of "<stem> (2).mp4", "<stem> (3).mp4" and so on.
+fs::path unique_clip_path(const fs::path& folder, std::string_view stem);
+
+/// A video's name, and not that of a save or trim in the making.
+bool is_clip_name(const fs::path& file);
+
+/// A file in `folder` for ffmpeg to write, which the library does not list. Unless it was moved away, it is
+/// removed when the object ends.
+class UnfinishedClip {
+public:
+    explicit UnfinishedClip(const fs::path& folder);
+    UnfinishedClip(const UnfinishedClip&) = delete;
+    UnfinishedClip& operator=(const UnfinishedClip&) = delete;
+    ~UnfinishedClip();
+
+    const fs::path& path() const { return path_; }
+    /// Gives the file its `unique_clip_path` and answers that.
+    fs::path finish_as(std::string_view stem) const;
+
+private:
+    fs::path path_;
+};
+
+}  // namespace qm::clips
