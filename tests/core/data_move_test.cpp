@@ -1,0 +1,64 @@
+#include "core/data_move.h"
+
+#include "support/fixtures.h"
+
+namespace qm::test {
+namespace {
+
+class DataMove : public LauncherTest {
+protected:
+    DataMove() {
+        write_files(old_dir, data);
+        write_file(old_dir / "clips.json", "stays");
+    }
+
+    void expect_untouched() const {
+        EXPECT_EQ(data_dir(), old_dir);
+        EXPECT_EQ(read_files(old_dir).size(), data.size() + 1);
+    }
+
+    const Files data{{"accounts.json", "a"}, {"instances/x/minecraft/saves/Můj svět/level.dat", "w"}};
+    const fs::path old_dir = data_dir();
+    const fs::path new_dir = scratch("nová");
+};
+
+TEST_F(DataMove, TakesEverythingButTheFixedFilesAndAStaleSaveDoesNotUndoIt) {
+    auto page_copy = current_settings();
+    move_data_dir(to_text(new_dir));
+    EXPECT_EQ(read_files(new_dir), data);
+    EXPECT_EQ(read_files(old_dir), (Files{{"clips.json", "stays"}}));
+    EXPECT_FALSE(path_exists(old_dir / "instances"));
+
+    page_copy.width = 800;
+    save_settings_from_page(page_copy);
+    EXPECT_EQ(data_dir(), new_dir);
+    EXPECT_EQ(current_settings().width, 800U);
+}
+
+TEST_F(DataMove, RefusesADestinationThatWouldCostData) {
+    write_file(scratch("taken/accounts.json"), "someone else's");
+    const auto refusal = [](const fs::path& destination) {
+        return error_of([&] { move_data_dir(to_text(destination)); });
+    };
+    EXPECT_EQ(refusal(old_dir / "inner"), "The new folder can't be inside the old one.");
+    EXPECT_EQ(refusal(scratch("taken") / ".." / old_dir.filename()),
+              "The new folder can't be inside the old one.");
+    EXPECT_EQ(refusal(""), "Choose the new folder.");
+    EXPECT_THAT(refusal(scratch("taken")), HasSubstr("already contains accounts.json"));
+    EXPECT_EQ(read_file(scratch("taken/accounts.json")), "someone else's");
+    expect_untouched();
+}
+
+TEST_F(DataMove, AFailureAfterTheCopyLeavesTheSourceAndCanBeRetried) {
+    fs::remove(settings_path());
+    write_file(settings_path() / "in the way", "");
+    EXPECT_NE(error_of([&] { move_data_dir(to_text(new_dir)); }), "no error");
+    fs::remove_all(settings_path());
+    expect_untouched();
+
+    move_data_dir(to_text(new_dir));
+    EXPECT_EQ(read_files(new_dir), data);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,80 @@
+#include <thread>
+
+#include "base/text.h"
+#include "core/net/fetch.h"
+#include "support/fixtures.h"
+#include "support/local_server.h"
+
+namespace qm::test {
+namespace {
+
+using Http = LauncherTest;
+using Request = LocalServer::Request;
+
+TEST_F(Http, SendsEveryKindOfBodyAndFollowsRedirects) {
+    const LocalServer server{[](const Request& request, const TcpStream& client) {
+        client.write(request.path == "/old" ? "HTTP/1.1 307 X\r\nLocation: /new\r\nConnection: close\r\n\r\n"
+                                            : reply(200, request.head + request.body));
+    }};
+    const auto echo = [](const HttpRequest& request) { return http_client().send(request).body; };
+    const auto url = server.url("/");
+    const std::string large(3'000'000, 'x');
+    write_file(scratch("žluť.bin"), large);
+
+    EXPECT_THAT(echo(HttpRequest::get(url)), HasSubstr("User-Agent: QuelmarClient/0.1.0 ("));
+    EXPECT_THAT(echo(HttpRequest::post(url).form({{"a b", "&"}})), testing::EndsWith("\r\n\r\na%20b=%26"));
+    EXPECT_THAT(echo(HttpRequest::put(url).json({{"a", 1}})), HasSubstr("Content-Type: application/json"));
+    EXPECT_THAT(echo(HttpRequest::post(url).multipart({{"file", scratch("žluť.bin"), "a.bin"}})),
+                HasSubstr("name=\"file\"; filename=\"a.bin\""));
+
+    auto upload = HttpRequest::put(server.url("/old"));
+    upload.body = scratch("žluť.bin");
+    const auto uploaded = echo(upload);
+    EXPECT_TRUE(uploaded.starts_with("PUT /new ") && uploaded.ends_with("\r\n\r\n" + large));
+    EXPECT_FALSE(contains(uploaded, "Content-Type"));
+
+    EXPECT_THAT(error_of([&] { echo(HttpRequest::get(url).bearer("a\r\nX: y")); }),
+                StartsWith("invalid value"));
+    EXPECT_THAT(error_of([&] { echo(HttpRequest::get("file:///etc/passwd")); }),
+                StartsWith("only http and https"));
+}
+
+TEST_F(Http, TheCacheAnswersWhileFreshAndWhenTheServerIsDown) {
+    const auto cache = scratch("cache/list.json");
+    std::string url;
+    {
+        std::atomic<int> version = 0;
+        const LocalServer server{[&](const Request& request, const TcpStream& client) {
+            client.write(request.path == "/list" ? reply(200, std::to_string(++version)) : reply(404, "{}"));
+        }};
+        url = server.url("/list");
+        EXPECT_EQ(fetch_cached(url, cache, 1h), 1);
+        EXPECT_EQ(fetch_cached(url, cache, 1h), 1);
+        fs::last_write_time(cache, fs::last_write_time(cache) + 1h);
+        EXPECT_EQ(fetch_cached(url, cache, 2h), 2);
+        EXPECT_EQ(error_of([&] { fetch_json(url + "s"); }), "GET " + url + "s -> 404 Not Found");
+    }
+    EXPECT_EQ(fetch_cached(url, cache, 0s), 2);
+    EXPECT_THAT(error_of([&] { fetch_cached(url, scratch("none.json"), 1h); }),
+                StartsWith("GET " + url + ": "));
+}
+
+TEST(Tcp, ADeadlineOrACloseEndsAWait) {
+    const TcpListener listener;
+    const auto client = TcpStream::connect("localhost", listener.port(), Clock::now() + 30s);
+    const auto served = *listener.accept();
+    EXPECT_THROW(client.read_exactly(1, Clock::now() + 20ms), TimedOut);
+    served.write("still open");
+    EXPECT_EQ(client.read_exactly(10), "still open");
+
+    const std::jthread closer{[&] {
+        std::this_thread::sleep_for(20ms);
+        client.close();
+        listener.close();
+    }};
+    EXPECT_THROW(client.read_exactly(1), ErrorChain);
+    EXPECT_FALSE(listener.accept());
+}
+
+}  // namespace
+}  // namespace qm::test
