@@ -1,6 +1,7 @@
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { defineConfig } from "vite";
+import { cosmetics } from "./art/cosmetics";
 
 const root = import.meta.dirname;
 const pages = readdirSync(root).filter((file) => file.endsWith(".html"));
@@ -8,6 +9,7 @@ const pages = readdirSync(root).filter((file) => file.endsWith(".html"));
 export default defineConfig({
   root,
   base: "./",
+  plugins: [cosmetics()],
   build: {
     outDir: "../build/pages",
     emptyOutDir: true,
