@@ -11,3 +11,6 @@ target_compile_definitions(portable_libraries INTERFACE JSON_USE_IMPLICIT_CONVER
 
 # For src/platform/linux alone.
 pkg_check_modules(LINUX_PLATFORM REQUIRED IMPORTED_TARGET gio-2.0 libsecret-1)
+
+# For src/host/gtk alone.
+pkg_check_modules(GTK_HOST REQUIRED IMPORTED_TARGET webkit2gtk-4.1)

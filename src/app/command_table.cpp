@@ -1,5 +1,7 @@
 #include "app/command_table.h"
 
+#include <future>
+
 #include "core/logger.h"
 
 namespace qm::app {
@@ -50,6 +52,12 @@ void CommandTable::dispatch(CommandCall call, std::function<void(CommandResult)>
     } else {
         spawn(std::move(work));
     }
+}
+
+void CommandTable::wait_for_serial_commands() {
+    const auto reached = std::make_shared<std::promise<void>>();
+    serial_worker_.post([reached] { reached->set_value(); });
+    reached->get_future().wait();
 }
 
 }  // namespace qm::app

@@ -55,6 +55,9 @@ public:
     /// Returns at once; `answer` is called exactly once, on any thread.
     void dispatch(CommandCall call, std::function<void(CommandResult)> answer);
 
+    /// Waits until the serial commands that were dispatched so far have run.
+    void wait_for_serial_commands();
+
 private:
     /// Hands out a call's arguments in the order of the keys, or refuses the call.
     class Arguments {

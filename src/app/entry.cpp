@@ -2,6 +2,7 @@
 
 #include "app/debug_form.h"
 #include "app/modes.h"
+#include "app/window_app.h"
 #include "base/error.h"
 #include "base/tasks.h"
 #include "core/data_dir.h"
@@ -23,13 +24,13 @@ void write_start_lines(std::vector<std::string> arguments) {
 
 }  // namespace
 
-void run_app(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& run_windows) {
+void run_app(int argc, char** argv, host::HostFactory make_host) {
     const auto arguments = platform::start_process(argc, argv);
     set_task_failure_handler([](const std::string& error) { root_logger.error("a task failed: {}", error); });
     try {
         write_start_lines(arguments);
         if (const auto exit_code = run_command_line_mode(arguments)) end_process(*exit_code);
-        end_process(run_windows(arguments));
+        run_window_app(arguments, make_host);
     } catch (const std::exception& error) {
         root_logger.error("error while building {}: {}", product_name, error_text(error));
         end_process(fatal_exit_code);

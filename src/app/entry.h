@@ -1,14 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
+#include "host/host.h"
 
 namespace qm::app {
 
-/// A whole run: the start lines, then a command-line mode or else `run_windows`, which gets the arguments
-/// with the program first. The process ends with their exit code.
-[[noreturn]] void run_app(int argc, char** argv,
-                          const std::function<int(const std::vector<std::string>&)>& run_windows);
+/// A whole run: the start lines, then a command-line mode or else the window application on a new host.
+[[noreturn]] void run_app(int argc, char** argv, host::HostFactory make_host);
 
 }  // namespace qm::app

@@ -8,6 +8,7 @@ struct AllCommands : CommandTable {
         // One line for each file of this folder.
         add_core_commands(*this);
         add_account_commands(*this);
+        add_host_commands(*this);
     }
 };
 

@@ -9,5 +9,6 @@ CommandTable& all_commands();
 
 void add_core_commands(CommandTable& table);
 void add_account_commands(CommandTable& table);
+void add_host_commands(CommandTable& table);
 
 }  // namespace qm::app

@@ -87,7 +87,16 @@ export class Home {
     return this.exists(this.openedFile) ? this.text(this.openedFile).split("\n").slice(0, -1) : [];
   }
 
+  /** Also ends what still runs as this user, such as a game that has outlived its launcher. */
   remove(): void {
+    for (const id of readdirSync("/proc")) {
+      try {
+        const variables = readFileSync(`/proc/${id}/environ`, "utf8").split("\0");
+        if (variables.includes(`HOME=${this.root}`)) process.kill(Number(id), "SIGKILL");
+      } catch {
+        // Not a process, somebody else's, or gone already.
+      }
+    }
     rmSync(this.root, { recursive: true, force: true, maxRetries: 5 });
   }
 }

@@ -187,7 +187,7 @@ export class Launcher {
       case "dialog": {
         this.dialogs.push({ kind: message.kind, options: message.options });
         const answer = message.kind === "message" ? null : (this.dialogAnswers.shift() ?? null);
-        this.send({ type: "answer", id: message.id, answer });
+        this.send({ type: "answer", answer });
         break;
       }
     }
