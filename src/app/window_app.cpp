@@ -12,10 +12,12 @@
 namespace qm::app {
 namespace {
 
-/// On the window thread, once the launcher window exists. No failure in here may keep that window from opening.
+/// On the window thread, once the launcher window exists. No failure in here may keep that window from
+/// opening.
 void run_setup(host::Host& host) {
     host::set_host_handle(host);
-    root_logger.debug("window ready, resources in {}", debug_form(to_text(platform::executable_path().parent_path())));
+    root_logger.debug("window ready, resources in {}",
+                      debug_form(to_text(platform::executable_path().parent_path())));
 
     std::error_code reported_on_first_use;
     fs::create_directories(data_dir() / "instances", reported_on_first_use);
@@ -45,9 +47,8 @@ void on_page_call(host::PageCall call) {
         return;
     }
     commands.dispatch({std::move(call.command), std::move(call.args), {std::move(call.window)}},
-                      [resolve = std::move(call.resolve), reject = std::move(call.reject)](CommandResult result) {
-                          (result.ok ? resolve : reject)(std::move(result.text));
-                      });
+                      [resolve = std::move(call.resolve), reject = std::move(call.reject)](
+                          CommandResult result) { (result.ok ? resolve : reject)(std::move(result.text)); });
 }
 
 void listen_for_second_starts(host::Host& host, platform::SingleInstance& instance) {

@@ -8,9 +8,10 @@ namespace {
 using TypesByExtension = std::map<std::string_view, std::string_view>;
 
 const TypesByExtension media_types{
-    {"png", "image/png"},   {"jpg", "image/jpeg"},       {"jpeg", "image/jpeg"},     {"gif", "image/gif"},
-    {"webp", "image/webp"}, {"bmp", "image/bmp"},        {"ico", "image/x-icon"},    {"mp4", "video/mp4"},
-    {"webm", "video/webm"}, {"mkv", "video/x-matroska"}, {"mov", "video/quicktime"}, {"avi", "video/x-msvideo"},
+    {"png", "image/png"},        {"jpg", "image/jpeg"},      {"jpeg", "image/jpeg"},
+    {"gif", "image/gif"},        {"webp", "image/webp"},     {"bmp", "image/bmp"},
+    {"ico", "image/x-icon"},     {"mp4", "video/mp4"},       {"webm", "video/webm"},
+    {"mkv", "video/x-matroska"}, {"mov", "video/quicktime"}, {"avi", "video/x-msvideo"},
 };
 
 const TypesByExtension page_types{

@@ -54,7 +54,8 @@ void Host::emit(const std::string& event, const std::string& payload) {
 }
 
 void Host::emit_to(std::string_view label, const std::string& event, const std::string& payload) {
-    Message message{std::string{label}, fmt::format(R"({{"event":{},"payload":{}}})", to_json_text(event), payload)};
+    Message message{std::string{label},
+                    fmt::format(R"({{"event":{},"payload":{}}})", to_json_text(event), payload)};
     auto outbox = outbox_.lock();
     outbox->push_back(std::move(message));
     if (outbox->size() > 1) return;
@@ -77,7 +78,8 @@ void Host::page_sent(const std::string& label, std::string_view message) {
     auto request = try_parse_json(message);
     if (!request || !request->is_object()) return;
 
-    const auto reply = [this, label, id = to_json_text(text_at(*request, "id"))](auto key, const std::string& json) {
+    const auto reply = [this, label, id = to_json_text(text_at(*request, "id"))](auto key,
+                                                                                 const std::string& json) {
         answer({label, fmt::format(R"({{"id":{},"{}":{}}})", id, key, json)});
     };
     PageCall call{
@@ -104,7 +106,8 @@ void Host::files_dragged(const std::string& label, const FileDrag& drag) {
     emit_to(label, drag_events.at(static_cast<std::size_t>(drag.phase)), compact_json(payload));
 }
 
-// A page's calls about its own window never wait behind a command: a drag must start while the button is down.
+// A page's calls about its own window never wait behind a command: a drag must start while the button is
+// down.
 bool Host::answer_window_call(const std::string& label, const PageCall& call) {
     auto* const window = find_window(label);
     if (!window) return false;

@@ -40,7 +40,8 @@ void send_bytes(Socket& socket, const fs::path& file, ByteRange range) {
     stream.seekg(static_cast<std::streamoff>(range.first));
     std::vector<char> chunk(chunk_size);
     while (range.length > 0 && stream) {
-        stream.read(chunk.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(range.length, chunk_size)));
+        stream.read(chunk.data(),
+                    static_cast<std::streamsize>(std::min<std::uint64_t>(range.length, chunk_size)));
         range.length -= asio::write(socket, asio::buffer(chunk, static_cast<std::size_t>(stream.gcount())));
     }
 }
@@ -63,15 +64,19 @@ void answer(Socket& socket, const Request& request, std::string_view secret_pref
     const std::string_view asked = request[http::field::range];
     const auto range = asked.empty() ? ByteRange{0, *size} : requested_range(asked, *size);
     if (!range) {
-        return send_head(socket, "416 Range Not Satisfiable", 0, fmt::format("Content-Range: bytes */{}\r\n", *size));
+        return send_head(socket, "416 Range Not Satisfiable", 0,
+                         fmt::format("Content-Range: bytes */{}\r\n", *size));
     }
 
-    // Any origin, because the pages draw skins and filmstrips on canvases. No caching, because files are replaced.
+    // Any origin, because the pages draw skins and filmstrips on canvases. No caching, because files are
+    // replaced.
     auto headers = fmt::format(
-        "Content-Type: {}\r\nAccept-Ranges: bytes\r\nAccess-Control-Allow-Origin: *\r\nCache-Control: no-cache\r\n",
+        "Content-Type: {}\r\nAccept-Ranges: bytes\r\nAccess-Control-Allow-Origin: *\r\nCache-Control: "
+        "no-cache\r\n",
         content_type_of(*file));
     if (!asked.empty()) {
-        headers += fmt::format("Content-Range: bytes {}-{}/{}\r\n", range->first, range->first + range->length - 1, *size);
+        headers += fmt::format("Content-Range: bytes {}-{}/{}\r\n", range->first,
+                               range->first + range->length - 1, *size);
     }
     send_head(socket, asked.empty() ? "200 OK" : "206 Partial Content", range->length, headers);
     send_bytes(socket, *file, *range);
@@ -108,7 +113,8 @@ struct Listener {
 
 std::string start_server() {
     const auto listener = std::make_shared<Listener>();
-    auto address = fmt::format("http://127.0.0.1:{}{}", listener->acceptor.local_endpoint().port(), listener->secret_prefix);
+    auto address = fmt::format("http://127.0.0.1:{}{}", listener->acceptor.local_endpoint().port(),
+                               listener->secret_prefix);
     spawn([listener] { accept_forever(listener); });
     return address;
 }

@@ -36,7 +36,8 @@ void open_url_for_page(const std::string& url) {
 void open_path_for_page(const fs::path& path) {
     std::error_code unresolved;
     const auto target = fs::canonical(path, unresolved);
-    const bool allowed = is_folder(target) || (is_file(target) && (is_media_name(target) || is_log_name(target)));
+    const bool allowed =
+        is_folder(target) || (is_file(target) && (is_media_name(target) || is_log_name(target)));
     if (!allowed) throw Refusal{"Not allowed to open path " + to_text(path)};
     platform::open_path(target);
 }

@@ -13,7 +13,8 @@ constexpr std::string_view source =
 }  // namespace
 
 std::string page_script(std::string_view transport) {
-    return fmt::format("(() => {{\n{}\ninstall({}, {});\n}})();", source, transport, to_json_text(media_address()));
+    return fmt::format("(() => {{\n{}\ninstall({}, {});\n}})();", source, transport,
+                       to_json_text(media_address()));
 }
 
 }  // namespace qm::host

@@ -4,8 +4,9 @@
 
 #include "base/paths.h"
 
-// Hands things to the programs that the user has chosen for them. Nothing is checked here: whatever comes from
-// outside goes through host/opener.h. Each call may wait a moment to learn of a failure, which it throws.
+// Hands things to the programs that the user has chosen for them. Nothing is checked here: whatever comes
+// from outside goes through host/opener.h. Each call may wait a moment to learn of a failure, which it
+// throws.
 namespace qm::platform {
 
 void open_url(const std::string& url);

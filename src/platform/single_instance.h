@@ -11,7 +11,8 @@ class SingleInstance {
 public:
     using Arguments = std::vector<std::string>;
 
-    /// Takes the place called `name`. When another process has it, hands `arguments` over and answers nothing.
+    /// Takes the place called `name`. When another process has it, hands `arguments` over and answers
+    /// nothing.
     static std::unique_ptr<SingleInstance> claim(const std::string& name, const Arguments& arguments);
     virtual ~SingleInstance() = default;
 

@@ -22,8 +22,9 @@ Json choose(const FileDialog& dialog) {
     return dialog.multiple ? to_json(paths) : to_json(paths.front());
 }
 
-Json open_dialog(const std::optional<std::string>& title, std::optional<bool> directory, std::optional<bool> multiple,
-                 const Filters& filters, const std::optional<fs::path>& default_path) {
+Json open_dialog(const std::optional<std::string>& title, std::optional<bool> directory,
+                 std::optional<bool> multiple, const Filters& filters,
+                 const std::optional<fs::path>& default_path) {
     return choose({
         .purpose = directory == true ? FileDialog::Purpose::OpenFolder : FileDialog::Purpose::OpenFile,
         .title = title.value_or(""),
@@ -33,7 +34,8 @@ Json open_dialog(const std::optional<std::string>& title, std::optional<bool> di
     });
 }
 
-Json save_dialog(const std::optional<std::string>& title, const Filters& filters, const std::optional<fs::path>& default_path) {
+Json save_dialog(const std::optional<std::string>& title, const Filters& filters,
+                 const std::optional<fs::path>& default_path) {
     return choose({
         .purpose = FileDialog::Purpose::Save,
         .title = title.value_or(""),

@@ -10,7 +10,8 @@ GdkAtom uri_list() {
 }
 
 bool is_file_drag(GdkDragContext* context) {
-    return !gtk_drag_get_source_widget(context) && g_list_find(gdk_drag_context_list_targets(context), uri_list());
+    return !gtk_drag_get_source_widget(context) &&
+           g_list_find(gdk_drag_context_list_targets(context), uri_list());
 }
 
 std::vector<fs::path> local_paths(GtkSelectionData* data) {
@@ -23,8 +24,8 @@ std::vector<fs::path> local_paths(GtkSelectionData* data) {
     return paths;
 }
 
-/// Follows one drag at a time. Its paths have to be asked for and arrive later, once on entering and once more
-/// on dropping; GTK also reports a leave just before every drop.
+/// Follows one drag at a time. Its paths have to be asked for and arrive later, once on entering and once
+/// more on dropping; GTK also reports a leave just before every drop.
 class DropWatcher {
 public:
     DropWatcher(GtkWidget* view, std::function<void(const FileDrag&)> report)

@@ -19,9 +19,11 @@ using ObjectPtr = std::unique_ptr<T, Unref>;
 template <class Result, class... Args>
 void connect(gpointer object, const char* signal, std::function<Result(Args...)> handler) {
     using Handler = decltype(handler);
-    const auto call = +[](gpointer, Args... args, gpointer data) { return (*static_cast<Handler*>(data))(args...); };
+    const auto call =
+        +[](gpointer, Args... args, gpointer data) { return (*static_cast<Handler*>(data))(args...); };
     const auto release = +[](gpointer data, GClosure*) { delete static_cast<Handler*>(data); };
-    g_signal_connect_data(object, signal, G_CALLBACK(call), new Handler{std::move(handler)}, release, GConnectFlags{});
+    g_signal_connect_data(object, signal, G_CALLBACK(call), new Handler{std::move(handler)}, release,
+                          GConnectFlags{});
 }
 
 template <class Lambda>

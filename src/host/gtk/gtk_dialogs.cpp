@@ -29,7 +29,8 @@ GtkWindow* active_window() {
 
 GtkFileChooserAction action_for(FileDialog::Purpose purpose) {
     if (purpose == FileDialog::Purpose::Save) return GTK_FILE_CHOOSER_ACTION_SAVE;
-    return purpose == FileDialog::Purpose::OpenFolder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
+    return purpose == FileDialog::Purpose::OpenFolder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
+                                                      : GTK_FILE_CHOOSER_ACTION_OPEN;
 }
 
 GtkFileFilter* make_filter(const FileFilter& wanted) {
@@ -46,7 +47,8 @@ GtkFileFilter* make_filter(const FileFilter& wanted) {
 void propose_path(GtkFileChooser* chooser, const FileDialog& dialog) {
     const auto& path = dialog.default_path;
     const bool is_start_folder = is_folder(path);
-    if (path.is_absolute()) gtk_file_chooser_set_current_folder(chooser, (is_start_folder ? path : path.parent_path()).c_str());
+    if (path.is_absolute())
+        gtk_file_chooser_set_current_folder(chooser, (is_start_folder ? path : path.parent_path()).c_str());
     if (dialog.purpose == FileDialog::Purpose::Save && !is_start_folder) {
         gtk_file_chooser_set_current_name(chooser, file_name_of(path).c_str());
     }
@@ -54,7 +56,8 @@ void propose_path(GtkFileChooser* chooser, const FileDialog& dialog) {
 
 GtkFileChooserNative* make_file_chooser(const FileDialog& dialog) {
     const auto* const title = dialog.title.empty() ? g_get_application_name() : dialog.title.c_str();
-    auto* const native = gtk_file_chooser_native_new(title, active_window(), action_for(dialog.purpose), nullptr, nullptr);
+    auto* const native =
+        gtk_file_chooser_native_new(title, active_window(), action_for(dialog.purpose), nullptr, nullptr);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(native), TRUE);
 
     auto* const chooser = GTK_FILE_CHOOSER(native);
@@ -68,13 +71,15 @@ GtkFileChooserNative* make_file_chooser(const FileDialog& dialog) {
 std::vector<fs::path> chosen_paths(GtkFileChooser* chooser) {
     std::vector<fs::path> paths;
     auto* const names = gtk_file_chooser_get_filenames(chooser);
-    for (auto* name = names; name; name = name->next) paths.emplace_back(static_cast<const char*>(name->data));
+    for (auto* name = names; name; name = name->next)
+        paths.emplace_back(static_cast<const char*>(name->data));
     g_slist_free_full(names, g_free);
     return paths;
 }
 
 GtkDialog* make_message_box(GtkMessageType type, GtkButtonsType buttons, const std::string& text) {
-    auto* const box = gtk_message_dialog_new(active_window(), GTK_DIALOG_MODAL, type, buttons, "%s", text.c_str());
+    auto* const box =
+        gtk_message_dialog_new(active_window(), GTK_DIALOG_MODAL, type, buttons, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(box), g_get_application_name());
     return GTK_DIALOG(box);
 }
@@ -93,7 +98,8 @@ std::vector<fs::path> NativeDialogs::choose_files(const FileDialog& dialog) {
     return ask<std::vector<fs::path>>(host_, [&](auto answer) {
         auto* const chooser = make_file_chooser(dialog);
         connect(chooser, "response", [chooser, answer](int response) {
-            answer(response == GTK_RESPONSE_ACCEPT ? chosen_paths(GTK_FILE_CHOOSER(chooser)) : std::vector<fs::path>{});
+            answer(response == GTK_RESPONSE_ACCEPT ? chosen_paths(GTK_FILE_CHOOSER(chooser))
+                                                   : std::vector<fs::path>{});
             g_object_unref(chooser);
         });
         gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
@@ -101,7 +107,9 @@ std::vector<fs::path> NativeDialogs::choose_files(const FileDialog& dialog) {
 }
 
 void NativeDialogs::show_message(const std::string& message) {
-    ask<int>(host_, [&](auto answer) { show_message_box(make_message_box(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, message), answer); });
+    ask<int>(host_, [&](auto answer) {
+        show_message_box(make_message_box(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, message), answer);
+    });
 }
 
 bool NativeDialogs::confirm(const std::string& question, const std::string& yes, const std::string& no) {

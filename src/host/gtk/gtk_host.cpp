@@ -16,7 +16,8 @@ namespace {
 
 void set_window_icon() {
     const auto png = serve_asset(embedded_assets(), "/icon.png").body;
-    const ObjectPtr<GInputStream> stream{g_memory_input_stream_new_from_data(png.data(), std::ssize(png), nullptr)};
+    const ObjectPtr<GInputStream> stream{
+        g_memory_input_stream_new_from_data(png.data(), std::ssize(png), nullptr)};
     const ObjectPtr<GdkPixbuf> icon{gdk_pixbuf_new_from_stream(stream.get(), nullptr, nullptr)};
     if (icon) gtk_window_set_default_icon(icon.get());
 }

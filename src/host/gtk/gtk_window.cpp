@@ -24,11 +24,13 @@ bool is_primary_button_down(GdkWindow* surface) {
 
 FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOptions& options)
     : window_{GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))},
-      view_{engine.make_view(options, [&host, label = options.label](auto text) { host.page_sent(label, text); })} {
+      view_{engine.make_view(options,
+                             [&host, label = options.label](auto text) { host.page_sent(label, text); })} {
     gtk_window_set_title(window_, options.title.c_str());
     gtk_window_set_decorated(window_, FALSE);
     gtk_window_set_default_size(window_, options.size.width, options.size.height);
-    gtk_widget_set_size_request(GTK_WIDGET(window_), options.smallest_size.width, options.smallest_size.height);
+    gtk_widget_set_size_request(GTK_WIDGET(window_), options.smallest_size.width,
+                                options.smallest_size.height);
     if (options.centred) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
     connect(window_, "delete-event", [&host, label = options.label](GdkEvent*) -> gboolean {
         host.close_requested(label);
@@ -39,7 +41,8 @@ FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOpti
     const auto background = opaque_colour(window_background);
     webkit_web_view_set_background_color(view_, &background);
     add_resize_border(window_, view);
-    watch_file_drops(view, [&host, label = options.label](const FileDrag& drag) { host.files_dragged(label, drag); });
+    watch_file_drops(
+        view, [&host, label = options.label](const FileDrag& drag) { host.files_dragged(label, drag); });
     connect(view, "button-press-event", [this](GdkEventButton* press) -> gboolean {
         last_press_ = *press;
         return FALSE;
@@ -66,7 +69,8 @@ void FramelessWindow::focus() {
     if (!gtk_widget_get_visible(GTK_WIDGET(window_))) return;
     // X11 window managers give the focus only to a request that is newer than the player's last input.
     auto* const surface = gtk_widget_get_window(GTK_WIDGET(window_));
-    gtk_window_present_with_time(window_, GDK_IS_X11_WINDOW(surface) ? gdk_x11_get_server_time(surface) : GDK_CURRENT_TIME);
+    gtk_window_present_with_time(
+        window_, GDK_IS_X11_WINDOW(surface) ? gdk_x11_get_server_time(surface) : GDK_CURRENT_TIME);
 }
 
 void FramelessWindow::minimize() {

@@ -41,7 +41,8 @@ const Grip* grip_at(GtkWindow* window, double x, double y) {
 }
 
 void show_cursor(GtkWidget* content, const Grip* grip) {
-    const ObjectPtr<GdkCursor> cursor{grip ? gdk_cursor_new_from_name(gtk_widget_get_display(content), grip->cursor) : nullptr};
+    const ObjectPtr<GdkCursor> cursor{
+        grip ? gdk_cursor_new_from_name(gtk_widget_get_display(content), grip->cursor) : nullptr};
     gdk_window_set_cursor(gtk_widget_get_window(content), cursor.get());
 }
 
@@ -51,7 +52,8 @@ void add_resize_border(GtkWindow* window, GtkWidget* content) {
     const auto shown = std::make_shared<const Grip*>();
     connect(content, "motion-notify-event", [=](GdkEventMotion* motion) -> gboolean {
         // A slider or a selection that is dragged to the edge stays the page's.
-        const auto* const grip = (motion->state & GDK_BUTTON1_MASK) ? nullptr : grip_at(window, motion->x, motion->y);
+        const auto* const grip =
+            (motion->state & GDK_BUTTON1_MASK) ? nullptr : grip_at(window, motion->x, motion->y);
         if (grip != *shown) show_cursor(content, grip);
         *shown = grip;
         return grip != nullptr;

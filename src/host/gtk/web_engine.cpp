@@ -39,8 +39,9 @@ void serve_page_request(WebKitURISchemeRequest* request, gpointer) {
 WebKitWebContext* make_context() {
     // Beside the data folder rather than in it, because that one can be moved while the web view runs.
     const auto storage = platform::local_data_folder().value_or(".") / application_id;
-    const ObjectPtr<WebKitWebsiteDataManager> data{webkit_website_data_manager_new(
-        "base-data-directory", storage.c_str(), "base-cache-directory", (storage / "cache").c_str(), nullptr)};
+    const ObjectPtr<WebKitWebsiteDataManager> data{
+        webkit_website_data_manager_new("base-data-directory", storage.c_str(), "base-cache-directory",
+                                        (storage / "cache").c_str(), nullptr)};
     auto* const context = webkit_web_context_new_with_website_data_manager(data.get());
 
     webkit_web_context_register_uri_scheme(context, page_scheme, serve_page_request, nullptr, nullptr);
@@ -52,7 +53,8 @@ WebKitWebContext* make_context() {
 
 gboolean keep_to_embedded_pages(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-    auto* const action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    auto* const action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const auto* const address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_embedded_page(address)) return FALSE;
 
@@ -86,21 +88,24 @@ void connect_page_script(WebKitWebView* view, std::function<void(std::string_vie
                 on_message(text);
             });
     webkit_user_content_manager_register_script_message_handler(content, "quelmar");
-    connect(view, "destroy", [content] { webkit_user_content_manager_unregister_script_message_handler(content, "quelmar"); });
+    connect(view, "destroy",
+            [content] { webkit_user_content_manager_unregister_script_message_handler(content, "quelmar"); });
 }
 
 }  // namespace
 
 WebEngine::WebEngine() : context_{make_context()} {}
 
-WebKitWebView* WebEngine::make_view(const WindowOptions& options, std::function<void(std::string_view)> on_message) {
-    const bool automated = options.label == main_label && platform::environment_variable("QM_AUTOMATION") == "1";
+WebKitWebView* WebEngine::make_view(const WindowOptions& options,
+                                    std::function<void(std::string_view)> on_message) {
+    const bool automated =
+        options.label == main_label && platform::environment_variable("QM_AUTOMATION") == "1";
     const ObjectPtr<WebKitUserContentManager> content{webkit_user_content_manager_new()};
     const ObjectPtr<WebKitWebsitePolicies> policies{
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr)};
-    auto* const view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(),
-                                                    "user-content-manager", content.get(), "website-policies",
-                                                    policies.get(), "is-controlled-by-automation", automated, nullptr));
+    auto* const view = WEBKIT_WEB_VIEW(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager", content.get(),
+        "website-policies", policies.get(), "is-controlled-by-automation", automated, nullptr));
     webkit_settings_set_javascript_can_access_clipboard(webkit_web_view_get_settings(view), TRUE);
 
     connect_page_script(view, std::move(on_message));
@@ -108,7 +113,8 @@ WebKitWebView* WebEngine::make_view(const WindowOptions& options, std::function<
     connect(view, "create", open_new_window_outside);
     connect(view, "permission-request", allow_clipboard);
     // Without its page a frameless window could not even be closed.
-    connect(view, "web-process-terminated", [view](WebKitWebProcessTerminationReason) { webkit_web_view_reload(view); });
+    connect(view, "web-process-terminated",
+            [view](WebKitWebProcessTerminationReason) { webkit_web_view_reload(view); });
     if (automated) offer_to_automation(view);
 
     webkit_web_view_load_uri(view, (std::string{page_address} + options.page).c_str());
@@ -126,8 +132,8 @@ void WebEngine::offer_to_automation(WebKitWebView* view) {
 
 void deliver_to_view(WebKitWebView* view, const std::string& batch) {
     auto* const arguments = g_variant_new_parsed("{'batch': <%s>}", batch.c_str());
-    webkit_web_view_call_async_javascript_function(view, "window.quelmarReceive?.(batch)", -1, arguments, nullptr,
-                                                   nullptr, nullptr, nullptr, nullptr);
+    webkit_web_view_call_async_javascript_function(view, "window.quelmarReceive?.(batch)", -1, arguments,
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace qm::host::gtk

@@ -14,7 +14,8 @@ constexpr int file_manager_timeout_ms = 5000;
 
 void open_with_system(const std::string& target) {
     with_context("cannot open " + target, [&] {
-        const auto exit_code = Process::start({.program = "xdg-open", .arguments = {target}})->wait_for(time_to_fail);
+        const auto exit_code =
+            Process::start({.program = "xdg-open", .arguments = {target}})->wait_for(time_to_fail);
         if (exit_code.value_or(0) != 0) fail("xdg-open ended with code {}", *exit_code);
     });
 }

@@ -35,7 +35,8 @@ sockaddr_un address_of(const std::string& name) {
 bool is_same_user(const Descriptor& connection) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return ::getsockopt(connection.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+    return ::getsockopt(connection.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
 }
 
 Descriptor make_socket() {
@@ -54,7 +55,8 @@ std::string read_to_end(const Descriptor& connection) {
     std::string bytes;
     std::array<char, 4096> buffer{};
     while (true) {
-        const auto count = uninterrupted([&] { return ::read(connection.get(), buffer.data(), buffer.size()); });
+        const auto count =
+            uninterrupted([&] { return ::read(connection.get(), buffer.data(), buffer.size()); });
         if (count <= 0) return bytes;
         bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
@@ -66,7 +68,8 @@ public:
 
     Arguments next_start() override {
         while (true) {
-            const Descriptor connection{uninterrupted([&] { return ::accept4(socket_.get(), nullptr, nullptr, SOCK_CLOEXEC); })};
+            const Descriptor connection{
+                uninterrupted([&] { return ::accept4(socket_.get(), nullptr, nullptr, SOCK_CLOEXEC); })};
             if (!connection) fail_with_errno();
             if (is_same_user(connection)) return split(read_to_end(connection), separator);
         }
@@ -96,7 +99,7 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const std::string& name, c
 
 void restart_program() {
     const auto program = executable_path();
-    std::fflush(nullptr);
+    std::fflush(stdout);
     ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
     ::execl(program.c_str(), program.c_str(), nullptr);
     fail_with_errno();

@@ -24,8 +24,10 @@ constexpr std::string_view transport = R"((receive) => {
   return (text) => void opened.then(() => socket.send(text));
 })";
 
-const std::map<std::string, DragPhase> drag_phases{
-    {"enter", DragPhase::Enter}, {"over", DragPhase::Over}, {"drop", DragPhase::Drop}, {"leave", DragPhase::Leave}};
+const std::map<std::string, DragPhase> drag_phases{{"enter", DragPhase::Enter},
+                                                   {"over", DragPhase::Over},
+                                                   {"drop", DragPhase::Drop},
+                                                   {"leave", DragPhase::Leave}};
 
 void tell_harness(const Json& message) {
     static std::mutex output;
@@ -36,8 +38,14 @@ void tell_harness(const Json& message) {
 class ReportedWindow final : public Window {
 public:
     explicit ReportedWindow(const WindowOptions& options) : label_{options.label} {
-        change({{"page", options.page}, {"width", options.size.width}, {"height", options.size.height},
-                {"visible", true}, {"minimized", false}, {"maximized", false}, {"focusCount", 0}, {"dragCount", 0}});
+        change({{"page", options.page},
+                {"width", options.size.width},
+                {"height", options.size.height},
+                {"visible", true},
+                {"minimized", false},
+                {"maximized", false},
+                {"focusCount", 0},
+                {"dragCount", 0}});
     }
     ~ReportedWindow() override { tell_harness({{"type", "window"}, {"window", label_}}); }
 
@@ -152,11 +160,15 @@ private:
         } else if (type == "answer") {
             dialogs_.answered(order.at("answer"));
         } else if (type == "drag") {
-            files_dragged(window, {drag_phases.at(text_at(order, "phase")), from_json<std::vector<fs::path>>(order.at("paths")),
+            files_dragged(window, {drag_phases.at(text_at(order, "phase")),
+                                   from_json<std::vector<fs::path>>(order.at("paths")),
                                    order.at("x").get<int>(), order.at("y").get<int>()});
         } else if (type == "asset") {
             const auto asset = serve_asset(embedded_assets(), text_at(order, "path"));
-            tell_harness({{"type", "asset"}, {"id", order.at("id")}, {"contentType", asset.content_type}, {"base64", to_base64(asset.body)}});
+            tell_harness({{"type", "asset"},
+                          {"id", order.at("id")},
+                          {"contentType", asset.content_type},
+                          {"base64", to_base64(asset.body)}});
         }
     }
 
