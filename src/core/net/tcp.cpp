@@ -1,19 +1,16 @@
 #include "core/net/tcp.h"
 
-#include <boost/asio/bind_cancellation_slot.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <future>
 #include <thread>
 
 #include "base/tasks.h"
-#include "core/net/socket_thread.h"
+#include "core/net/operation.h"
 
 namespace qm {
 
 using asio::ip::tcp;
-using boost::system::error_code;
 
 struct TcpListener::Acceptor {
     asio::ip::tcp::acceptor tcp{socket_thread()};
@@ -21,60 +18,6 @@ struct TcpListener::Acceptor {
 };
 
 namespace {
-
-/// One asynchronous operation with a deadline, as its blocked caller sees it.
-class Operation : public std::enable_shared_from_this<Operation> {
-public:
-    struct Result {
-        error_code error;
-        std::size_t bytes = 0;
-    };
-
-    /// Calls `begin(handler)` on the socket thread and waits for that handler.
-    template <class Begin>
-    static Result run(Deadline deadline, Begin begin) {
-        const auto operation = std::make_shared<Operation>();
-        auto done = operation->done_.get_future();
-        asio::post(socket_thread(), [operation, deadline, &begin] {
-            begin(operation->handler());
-            if (deadline != no_deadline) operation->cancel_at(deadline);
-        });
-        const auto result = done.get();
-        if (result.error == asio::error::operation_aborted && Clock::now() >= deadline) throw TimedOut{};
-        return result;
-    }
-
-private:
-    struct Handler {
-        std::shared_ptr<Operation> operation;
-
-        void operator()(error_code error, std::size_t bytes = 0) const {
-            operation->ended_ = true;
-            operation->timer_.cancel();
-            operation->done_.set_value({error, bytes});
-        }
-    };
-
-    asio::cancellation_slot_binder<Handler, asio::cancellation_slot> handler() {
-        return asio::bind_cancellation_slot(cancel_.slot(), Handler{shared_from_this()});
-    }
-
-    void cancel_at(Deadline deadline) {
-        timer_.expires_at(deadline);
-        timer_.async_wait([self = shared_from_this()](error_code) {
-            if (!self->ended_) self->cancel_.emit(asio::cancellation_type::terminal);
-        });
-    }
-
-    std::promise<Result> done_;
-    asio::steady_timer timer_{socket_thread()};
-    asio::cancellation_signal cancel_;
-    bool ended_ = false;
-};
-
-void check(const error_code& error) {
-    if (error) throw ErrorChain{error.message()};
-}
 
 std::shared_ptr<TcpStream::Socket> new_socket() {
     return std::make_shared<TcpStream::Socket>(TcpStream::Socket{tcp::socket{socket_thread()}});
