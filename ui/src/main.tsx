@@ -1,3 +1,30 @@
+import type { ReactNode } from "react";
 import { createRoot } from "react-dom/client";
+import "./styles/index.css";
+import { needsLowFx } from "./runtime/environment";
+import { guardWindow, reportPageErrors } from "./runtime/guards";
+import { StoreProvider } from "./runtime/store/StoreProvider";
+import { initUiSounds } from "./runtime/uiSounds";
+import { StartScreen } from "./shell/StartScreen";
 
-createRoot(document.getElementById("root") as HTMLElement).render(<h1>Quelmar Client</h1>);
+const root = createRoot(document.getElementById("root") as HTMLElement);
+
+/** The start screen comes first and the store fills meanwhile; the pages load behind it. */
+async function showLauncher() {
+  initUiSounds();
+  const draw = (shell?: ReactNode) =>
+    root.render(
+      <StoreProvider>
+        {shell}
+        <StartScreen />
+      </StoreProvider>,
+    );
+  draw();
+  const { AppShell } = await import("./shell/AppShell");
+  draw(<AppShell />);
+}
+
+document.documentElement.classList.toggle("lowfx", needsLowFx());
+guardWindow();
+reportPageErrors();
+showLauncher();

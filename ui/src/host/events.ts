@@ -1,0 +1,47 @@
+import type { ClipInfo, ClipsStatus, OverlayMessage } from "./clips";
+import type { DownloadEntry, ProgressPayload } from "./core";
+import type { GameExit } from "./game";
+import type { TessarinStatus } from "./integrations";
+import type { SocialEvent } from "./social";
+import type { FileDrag } from "./system";
+
+/** Every event of the back end, with its payload. */
+export interface HostEvents {
+  progress: ProgressPayload;
+  downloads: DownloadEntry[];
+  toast: { text: string; kind?: "info" | "success" | "error" };
+  "instances-changed": null;
+
+  "low-disk": number;
+  "compat-fixed": { instance: string; fixed: string[] };
+  "game-start": string;
+  "game-log": { instance: string; line: string };
+  "game-exit": GameExit;
+
+  "social-event": SocialEvent;
+
+  "clips-status": Pick<ClipsStatus, "state" | "error">;
+  "clips-saving": null;
+  "clips-saved": ClipInfo;
+  "clips-thumb": { path: string; thumb: string };
+  "clips-toast": { kind: string; text: string };
+  "clips-trim-progress": { path: string; pct: number };
+  overlay: OverlayMessage;
+
+  tessarin: { method: string; params: unknown };
+  "tessarin-status": TessarinStatus;
+
+  "host:update-progress": { done: number; total: number };
+  "host:drag-enter": FileDrag;
+  "host:drag-over": FileDrag;
+  "host:drag-drop": FileDrag;
+  "host:drag-leave": FileDrag;
+}
+
+/** Answers a function that stops listening. Components use `useHostEvent` instead. */
+export function listen<Name extends keyof HostEvents>(
+  event: Name,
+  handler: (payload: HostEvents[Name]) => void,
+): () => void {
+  return window.quelmarHost.listen(event, handler);
+}

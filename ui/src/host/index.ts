@@ -1,0 +1,14 @@
+export type * from "./accounts";
+export * from "./api";
+export * from "./clips";
+export type * from "./content";
+export type * from "./core";
+export * from "./door";
+export * from "./events";
+export type * from "./game";
+export type * from "./health";
+export type * from "./instances";
+export * from "./integrations";
+export type * from "./modbot";
+export * from "./social";
+export * from "./system";

@@ -1,0 +1,36 @@
+import type { NavPage } from "../prefs";
+import { clamp } from "../values";
+import { store } from "./state";
+
+export type PageId = NavPage | "instance" | "settings" | "accounts";
+
+export interface NavEntry {
+  page: PageId;
+  /** An instance id. */
+  id?: string;
+  /** A tab or section of the page. */
+  tab?: string;
+  /** A search text. */
+  q?: string;
+}
+
+const HISTORY_LENGTH = 30;
+
+function show(history: NavEntry[], cursor = history.length - 1) {
+  store.set({ history, cursor, nav: history[cursor] });
+}
+
+function step(by: number) {
+  const { history, cursor } = store.get();
+  show(history, clamp(cursor + by, 0, history.length - 1));
+}
+
+export function go(entry: NavEntry) {
+  const { history, cursor } = store.get();
+  show([...history.slice(0, cursor + 1), entry].slice(-HISTORY_LENGTH));
+}
+
+export const back = () => step(-1);
+export const forward = () => step(1);
+
+export const startHistoryAt = (page: PageId) => show([{ page }]);

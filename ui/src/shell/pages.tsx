@@ -1,0 +1,8 @@
+import type { ReactNode } from "react";
+import { SettingsPage } from "../pages/settings/SettingsPage";
+import type { NavEntry, PageId } from "../runtime";
+
+/** What the page area shows for a navigation entry. */
+export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
+  settings: (nav) => <SettingsPage section={nav.tab} />,
+};
