@@ -2,6 +2,7 @@ import { readFileSync } from "node:fs";
 import { closeChromium } from "../tests/e2e/harness/browser";
 import { Machine } from "../tests/e2e/harness/machine";
 import type { Program } from "../tests/e2e/harness/program";
+import { authorityFile } from "../tests/stand-ins/certificates";
 
 type Work = () => unknown;
 
@@ -68,4 +69,20 @@ export async function compare(
 export function peakMemoryMib(program: Program): number {
   const status = readFileSync(`/proc/${program.child.pid}/status`, "utf8");
   return Number(status.match(/^VmHWM:\s*(\d+)/m)?.[1]) / 1024;
+}
+
+/** The yardstick of downloads: curl fetching the same files, unchecked. */
+export async function curlInParallel(
+  machine: Machine,
+  files: { url: string; path: string }[],
+  atATime: number,
+): Promise<void> {
+  const list = files.map(({ url, path }) => `url = "${url}"\noutput = "${path}"\n`).join("");
+  const options = `--silent --show-error --fail --create-dirs --parallel --parallel-immediate --parallel-max ${atATime}`;
+  const curl = machine.spawn("curl", [
+    ...options.split(" "),
+    ...["--cacert", authorityFile, "--config", machine.home.write("../curl-list.txt", list)],
+  ]);
+  const { code, stderr } = await curl.finished();
+  if (code !== 0) throw new Error(`curl failed: ${stderr}`);
 }
