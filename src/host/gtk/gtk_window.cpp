@@ -62,7 +62,12 @@ void FramelessWindow::show() {
 }
 
 void FramelessWindow::hide() {
+    // A window manager places a window that comes back as if it were new.
+    int x = 0;
+    int y = 0;
+    gtk_window_get_position(window_, &x, &y);
     gtk_widget_hide(GTK_WIDGET(window_));
+    gtk_window_move(window_, x, y);
 }
 
 void FramelessWindow::focus() {

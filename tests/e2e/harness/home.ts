@@ -41,6 +41,7 @@ export class Home {
       ...Object.fromEntries(Object.entries(process.env).filter(([name]) => INHERITED.test(name))),
       HOME: this.root,
       LANG: "C.UTF-8",
+      GSETTINGS_BACKEND: "memory",
       PATH: `${this.bin}:${process.env.PATH}`,
       XDG_DATA_HOME: this.appData,
       XDG_RUNTIME_DIR: this.runtimeDir,

@@ -22,8 +22,9 @@ export class Program {
   readonly child: ChildProcessWithoutNullStreams;
 
   constructor(path: string, args: string[], env: Env) {
-    // A process group of its own, so that whatever it starts can be ended with it.
-    this.child = spawn(path, args, { env, detached: true });
+    // In a process group of its own, so that what it starts can be ended with it, and bound to this process,
+    // so that a test run that is broken off leaves no screens behind.
+    this.child = spawn("setpriv", ["--pdeathsig=TERM", path, ...args], { env, detached: true });
     this.child.stdout.setEncoding("utf8").on("data", (text) => {
       this.stdout += text;
     });

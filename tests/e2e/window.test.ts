@@ -1,0 +1,203 @@
+import { execFileSync } from "node:child_process";
+import { pathToFileURL } from "node:url";
+import { png } from "../stand-ins/fixtures";
+import { describe, expect, type RealWindow, test, waitFor } from "./harness";
+import { built } from "./harness/program";
+
+const TITLE = "Quelmar Client";
+
+/** Covers the launcher's own page, so that a test knows what lies under the pointer. */
+function cover(window: RealWindow, html: string) {
+  const sheet = `<div style="position: fixed; inset: 0; z-index: 2147483647; background: gray">${html}</div>`;
+  return window.evaluate("document.body.insertAdjacentHTML('beforeend', arguments[0])", sheet);
+}
+
+describe("the real window", () => {
+  test("opens centred, answers commands, comes back on a second start and closes with 0", async ({
+    machine,
+    home,
+  }) => {
+    const window = await machine.startWindow();
+    const desktop = await machine.desktop();
+    expect(await desktop.geometry(await desktop.window(TITLE))).toEqual({
+      x: 210,
+      y: 140,
+      width: 1180,
+      height: 720,
+    });
+
+    const settings = await window.invoke("get_settings");
+    await window.invoke("save_settings", { settings: { ...settings, jvmArgs: "-Dč='\"\\\u2028" } });
+    expect((await window.invoke("get_settings")).jvmArgs).toBe("-Dč='\"\\\u2028");
+    expect(home.json("settings.json").jvmArgs).toBe("-Dč='\"\\\u2028");
+    await expect(window.invoke("Foo")).rejects.toThrow("Command Foo not found");
+
+    await window.invoke("open_logs_window");
+    const logs = await desktop.window("Quelmar — Logs");
+    expect(await desktop.geometry(logs)).toMatchObject({ width: 920, height: 580 });
+    await desktop.xdotool("windowactivate", "--sync", logs, "key", "alt+F4");
+    await waitFor("the logs window to go", async () => !(await desktop.findWindow("Quelmar — Logs")));
+
+    await desktop.xdotool("windowmove", "--sync", await desktop.window(TITLE), 50, 60);
+    for (const action of ["minimize", "hide"]) {
+      await window.invoke(`host:window.${action}`);
+      await waitFor("the window to go", async () => !(await desktop.findWindow(TITLE)));
+      expect((await machine.run([])).code).toBe(0);
+      await expect.poll(() => desktop.xdotool("getactivewindow")).toBe(await desktop.window(TITLE));
+      expect(await desktop.geometry(await desktop.window(TITLE))).toMatchObject({ x: 50, y: 60 });
+    }
+
+    await desktop.xdotool("key", "alt+F4");
+    expect(await window.program.exited).toBe(0);
+  });
+
+  test("keeps the pages' storage from one run to the next", async ({ machine }) => {
+    const first = await machine.startWindow();
+    await first.evaluate(`localStorage.setItem("kept", "ano");
+      setTimeout(() => quelmarHost.invoke("host:window.close"), 100);`);
+    expect(await first.program.exited).toBe(0);
+
+    const second = await machine.startWindow();
+    expect(await second.evaluate("return localStorage.getItem('kept')")).toBe("ano");
+  });
+
+  test("is moved by drag regions, resized by its edges and maximized by a double press", async ({
+    machine,
+  }) => {
+    const window = await machine.startWindow();
+    const desktop = await machine.desktop();
+    const id = await desktop.window(TITLE);
+    await cover(
+      window,
+      `<div data-drag-region style="height: 60px"><button style="width: 100px; height: 60px"></button></div>`,
+    );
+
+    // The pointer keeps nudging, because the window manager takes over a moment after the press.
+    const drag = async (from: [number, number], to: [number, number], expected: object) => {
+      await desktop.xdotool("mousemove", ...from, "mousedown", 1);
+      const nudge = () => desktop.xdotool("mousemove", to[0] - 1, to[1], "mousemove", ...to);
+      await expect.poll(() => nudge().then(() => desktop.geometry(id))).toMatchObject(expected);
+      await desktop.xdotool("mouseup", 1);
+    };
+    await drag([610, 170], [500, 130], { x: 100, y: 100 });
+    await drag([1278, 818], [200, 200], { x: 100, y: 100, width: 480, height: 520 });
+
+    await window.evaluate(
+      "document.querySelector('body > :last-child button').ondblclick = () => { window.pressed = true; }",
+    );
+    await desktop.xdotool("mousemove", 150, 130, "click", "--repeat", 2, "--delay", 20, 1);
+    await window.waitFor("return window.pressed");
+    expect(await window.invoke("host:window.is_maximized")).toBe(false);
+
+    await desktop.xdotool("mousemove", 400, 130, "click", "--repeat", 2, "--delay", 20, 1);
+    await expect.poll(() => window.invoke("host:window.is_maximized")).toBe(true);
+  });
+
+  test("never leaves the embedded pages, and sends web links to the system", async ({ machine, home }) => {
+    const window = await machine.startWindow();
+    const secret = home.write("secret.html", "<title>left</title>");
+    await cover(
+      window,
+      `<a id="plain" href="https://example.org/plain">plain</a>
+       <a id="blank" href="https://example.org/blank" target="_blank">blank</a>
+       <a id="data" href="data:text/html,left" target="_blank">data</a>`,
+    );
+    await window.evaluate("window.stayed = true");
+
+    for (const link of ["#data", "#plain", "#blank"]) await window.click(link);
+    for (const address of [`file://${secret}`, "about:blank", "https://example.org/script"]) {
+      await window.evaluate("setTimeout(() => { location.href = arguments[0]; })", address);
+    }
+
+    await expect
+      .poll(() => home.opened().sort())
+      .toEqual(["blank", "plain", "script"].map((name) => `https://example.org/${name}`));
+    expect(await window.evaluate("return [location.href, window.stayed]")).toEqual([
+      "quelmar://localhost/index.html",
+      true,
+    ]);
+  });
+
+  test("shows local pictures, seeks in local video and has the clipboard", async ({ machine, home }) => {
+    const picture = home.write("obrázek 1.png", png(3, 2));
+    const clip = home.path("klip č.mp4");
+    execFileSync("ffmpeg", [
+      "-v",
+      "error",
+      "-f",
+      "lavfi",
+      "-i",
+      "testsrc=d=4:s=160x90",
+      "-pix_fmt",
+      "yuv420p",
+      clip,
+    ]);
+    const window = await machine.startWindow();
+
+    const load = `const image = new Image();
+      image.src = quelmarHost.fileUrl(arguments[0]);
+      return image.decode().then(() => image.width);`;
+    expect(await window.evaluate(load, picture)).toBe(3);
+
+    const seek = `const video = document.body.appendChild(document.createElement("video"));
+      video.src = quelmarHost.fileUrl(arguments[0]);
+      video.onloadeddata = () => { video.currentTime = 3; };
+      return new Promise((resolve, reject) => {
+        video.onseeked = () => resolve([video.videoWidth, video.currentTime]);
+        video.onerror = () => reject(new Error(video.error.message));
+      });`;
+    expect(await window.evaluate(seek, clip)).toEqual([160, 3]);
+
+    await cover(window, `<button id="copy" onclick="navigator.clipboard.writeText('kód')">copy</button>`);
+    await window.click("#copy");
+    await expect.poll(() => window.evaluate("return navigator.clipboard.readText()")).toBe("kód");
+  });
+
+  test("hears of dropped files with their paths", async ({ machine, home }) => {
+    const window = await machine.startWindow();
+    const desktop = await machine.desktop();
+    const paths = [home.write("můj mod.jar", ""), home.write("100%.zip", "")];
+    machine.spawn(
+      built("drag-source"),
+      paths.map((path) => pathToFileURL(path).href),
+      desktop.env,
+    );
+    const source = await desktop.window("Drag source");
+    await window.evaluate(`window.heard = {};
+      for (const phase of ["enter", "over", "drop"]) {
+        quelmarHost.listen("host:drag-" + phase, (payload) => { heard[phase] = payload; });
+      }`);
+
+    await desktop.xdotool("mousemove", "--window", source, 50, 50, "mousedown", 1, "mousemove", 150, 100);
+    await waitFor("the drag to arrive", async () => {
+      await desktop.xdotool("mousemove", 700, 440, "mousemove", 710, 440);
+      return window.evaluate("return heard.over");
+    });
+    await desktop.xdotool("mouseup", 1);
+
+    expect(await window.waitFor("return heard.drop && heard")).toMatchObject({
+      enter: { paths },
+      drop: { paths, position: { y: 300 } },
+    });
+  });
+
+  test("asks through the system's dialogs and goes on answering meanwhile", async ({ machine, home }) => {
+    const window = await machine.startWindow();
+    const desktop = await machine.desktop();
+    const main = await desktop.window(TITLE);
+    const answerWith = async (call: string, ...keys: string[]) => {
+      await desktop.xdotool("windowactivate", "--sync", main);
+      await window.evaluate(`window.answers = []; ${call}.then((answer) => answers.push(answer))`);
+      await expect.poll(() => desktop.xdotool("getactivewindow")).not.toBe(main);
+      await window.invoke("log_path");
+      await desktop.xdotool("key", ...keys);
+      return (await window.waitFor("return answers.length && answers"))[0];
+    };
+
+    expect(await answerWith("confirm('Remove 100%s?')", "Escape")).toBe(false);
+    expect(await answerWith("confirm('Remove?')", "Right", "Return")).toBe(true);
+    expect(await answerWith("quelmarHost.invoke('host:dialog.open')", "Escape")).toBeNull();
+    const save = `quelmarHost.invoke("host:dialog.save", { defaultPath: "${home.path("balíček.zip")}" })`;
+    expect(await answerWith(save, "Return")).toBe(home.path("balíček.zip"));
+  });
+});
