@@ -3,11 +3,13 @@
 #include "app/debug_form.h"
 #include "app/modes.h"
 #include "app/window_app.h"
+#include "base/console.h"
 #include "base/error.h"
 #include "base/tasks.h"
 #include "core/data_dir.h"
 #include "core/logger.h"
 #include "core/product.h"
+#include "host/system_host.h"
 #include "platform/system.h"
 
 namespace qm::app {
@@ -31,6 +33,9 @@ void run_app(int argc, char** argv, host::HostFactory make_host) {
         write_start_lines(arguments);
         if (const auto exit_code = run_command_line_mode(arguments)) end_process(*exit_code);
         run_window_app(arguments, make_host);
+    } catch (const host::NoDisplay& error) {
+        print_error_line(fmt::format("{} These modes work without one:\n{}", error.what(), describe_modes()));
+        end_process(1);
     } catch (const std::exception& error) {
         root_logger.error("error while building {}: {}", product_name, error_text(error));
         end_process(fatal_exit_code);

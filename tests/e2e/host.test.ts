@@ -162,7 +162,7 @@ describe("the life of the launcher", () => {
   });
 
   test("without a display the program says so", async ({ machine }) => {
-    expect(await machine.run([])).toMatchObject({ code: 101, stderr: expect.stringContaining("no display") });
+    expect(await machine.run([])).toMatchObject({ code: 1, stderr: expect.stringContaining("no display") });
   });
 });
 

@@ -2,7 +2,6 @@
 
 #include <clocale>
 
-#include "base/error.h"
 #include "host/assets.h"
 #include "host/gtk/gtk_dialogs.h"
 #include "host/gtk/gtk_window.h"
@@ -54,7 +53,7 @@ private:
 std::unique_ptr<Host> make_system_host() {
     g_set_prgname("quelmar-client");
     g_set_application_name(std::string{application_name}.c_str());
-    if (!gtk_init_check(nullptr, nullptr)) fail("there is no display to open a window on");
+    if (!gtk_init_check(nullptr, nullptr)) throw NoDisplay{};
     // GTK has just adopted the user's locale, but files and command lines are written with decimal points.
     std::setlocale(LC_NUMERIC, "C");
     gtk::set_window_icon();
