@@ -16,6 +16,7 @@ export * from "./PixelIcon";
 export * from "./PlayButton";
 export * from "./particles";
 export * from "./progress";
+export * from "./ServerLogo";
 export * from "./Swatch";
 export * from "./select/SelectBox";
 export * from "./WindowButtons";

@@ -5,6 +5,9 @@ export interface Installation {
   apiUrl: string;
   websiteUrl: string;
   faceServiceUrl: string;
+  gameServer: string;
+  gameServerFallback: string;
+  secondGameServer: string;
 }
 
 export interface FileDrag {

@@ -15,3 +15,7 @@ export function concealIn(text: string, ...privateTexts: (string | null | undefi
     text,
   );
 }
+
+/** A server is often named after its address, or not at all. */
+export const serverName = ({ name, address }: { name: string; address: string }) =>
+  concealIn(name || address, address);

@@ -14,3 +14,6 @@ export const isRecord = (value: unknown): value is Record<string, unknown> =>
 
 /** Joins the class names that apply: `cx("chip", selected && "on")`. */
 export const cx = (...names: (string | false | null | undefined)[]) => names.filter(Boolean).join(" ");
+
+/** The most memory that the sliders offer a game, in MiB: it leaves 2 GiB to the system. */
+export const maxGameRamMb = (totalRamMb = 16_384) => clamp(totalRamMb - 2048, 4096, 32_768);

@@ -1,6 +1,6 @@
 import { Icon, InstanceIcon } from "../../components";
 import { api, type Server } from "../../host";
-import { concealIn, go, play, tr, useAsync, useInstance, useStore } from "../../runtime";
+import { go, play, serverName, tr, useAsync, useInstance, useStore } from "../../runtime";
 import { NavButton, NavGroup } from "./NavButton";
 
 function InstanceShortcut({ id }: { id: string }) {
@@ -22,7 +22,7 @@ function InstanceShortcut({ id }: { id: string }) {
 
 function ServerShortcut({ server }: { server: Server | undefined }) {
   if (!server) return null;
-  const name = concealIn(server.name || server.address, server.address);
+  const name = serverName(server);
   const tip = `${name} · ${tr("připojit", "join")}`;
   return (
     <NavButton
