@@ -30,7 +30,7 @@ test("the machine is described, and a key is only claimed when there is one", as
 
   await launcher.invoke("log_frontend", { level: "warn", message: "from a page" });
   expect(home.text(await launcher.invoke("log_path"))).toMatch(
-    /^\[\d\d:\d\d:\d\d\.\d{3} INFO {2}quelmar_client_lib\] Quelmar Client 0\.9\.0 on linux x86_64 - args \[\]\n[^]* WARN {2}ui\] from a page\n/,
+    /^\[\d\d:\d\d:\d\d\.\d{3} INFO {2}quelmar_client_lib\] Quelmar Client 0\.9\.0 on linux x86_64 - args \[\]\n[\s\S]* WARN {2}ui\] from a page\n/,
   );
 });
 
