@@ -1,12 +1,10 @@
-import { layoutRect } from "../runtime";
+import { layoutRect, randomBetween } from "../runtime";
 import { pixelIconSvg } from "./PixelIcon";
 
 const CONFETTI_COLORS = ["var(--red)", "#fff", "var(--accent-2)"];
 
-const between = (min: number, max: number) => min + Math.random() * (max - min);
-
 /** Adds an element that its style animates, and removes it after `lifeMs`. */
-export function spawnParticle(className: string, lifeMs: number, styles: Record<string, string>) {
+export function spawnParticle(className: string, lifeMs: number, styles: Record<string, string> = {}) {
   const piece = Object.assign(document.createElement("span"), { className });
   for (const [name, value] of Object.entries(styles)) piece.style.setProperty(name, value);
   document.body.append(piece);
@@ -17,15 +15,15 @@ export function spawnParticle(className: string, lifeMs: number, styles: Record<
 export function confettiAt(element: Element, count = 18) {
   const { left, top, width, height } = layoutRect(element);
   for (let index = 0; index < count; index++) {
-    const direction = between(0, 2 * Math.PI);
-    const distance = between(60, 150);
+    const direction = randomBetween(0, 2 * Math.PI);
+    const distance = randomBetween(60, 150);
     spawnParticle("fx-conf", 1000, {
       left: `${left + width / 2}px`,
       top: `${top + height / 2}px`,
       background: CONFETTI_COLORS[index % CONFETTI_COLORS.length],
       "--dx": `${Math.cos(direction) * distance}px`,
       "--dy": `${Math.sin(direction) * distance - 40}px`,
-      "--rot": `${between(-360, 360)}deg`,
+      "--rot": `${randomBetween(-360, 360)}deg`,
     });
   }
 }

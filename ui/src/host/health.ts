@@ -42,8 +42,8 @@ export interface OptimizeChange {
   group: "mods" | "conflicts" | "duplicates" | "video" | "sodium" | "memory";
   title: string;
   detail: string;
-  from: string;
-  to: string;
+  from: string | null;
+  to: string | null;
 }
 
 export interface OptimizePlan {

@@ -19,7 +19,7 @@ const RADII: Record<string, { card: number; large: number }> = {
 /** An address as a style value, safe whatever characters it holds. */
 export const cssUrl = (address: string) => `url(${JSON.stringify(address)})`;
 
-function setRootStyles(styles: Record<string, string>) {
+export function setRootStyles(styles: Record<string, string>) {
   for (const [name, value] of Object.entries(styles)) document.documentElement.style.setProperty(name, value);
 }
 

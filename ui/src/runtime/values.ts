@@ -1,5 +1,7 @@
 export const clamp = (value: number, min: number, max: number) => Math.min(max, Math.max(min, value));
 
+export const randomBetween = (min: number, max: number) => min + Math.random() * (max - min);
+
 /** The list with the item added, or taken out when it is there. */
 export const toggled = <Item>(list: readonly Item[], item: Item) =>
   list.includes(item) ? list.filter((other) => other !== item) : [...list, item];

@@ -1,4 +1,6 @@
 import { ToastStack } from "../components";
+import { useEasterEggs } from "../extras/useEasterEggs";
+import { CrashDialog } from "../health/CrashDialog";
 import { useStore } from "../runtime";
 import { LaunchCard } from "./LaunchCard";
 import { PageArea } from "./PageArea";
@@ -12,6 +14,7 @@ export function AppShell() {
   // Texts and streamer mode are read while drawing, so a change of the settings redraws everything.
   const settings = useStore((state) => state.settings);
   const ready = useStore((state) => state.ready);
+  useEasterEggs();
   return (
     <>
       <div className="shell">
@@ -25,6 +28,8 @@ export function AppShell() {
       <SearchPalette />
 
       <ToastStack />
+
+      <CrashDialog />
 
       <LaunchCard />
     </>

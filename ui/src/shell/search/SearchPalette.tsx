@@ -1,7 +1,18 @@
 import { Fragment, type KeyboardEvent, useEffect, useState } from "react";
 import { DialogFrame, Icon, InstanceIcon, keepInView } from "../../components";
+import { diamondRain } from "../../extras/diamonds";
 import { social } from "../../host";
-import { createStore, go, play, playSound, tr, useAsync, useStore, useWindowEvent } from "../../runtime";
+import {
+  createStore,
+  foldText,
+  go,
+  play,
+  playSound,
+  tr,
+  useAsync,
+  useStore,
+  useWindowEvent,
+} from "../../runtime";
 import { type SearchRow, searchRows } from "./rows";
 import "./search.css";
 
@@ -44,8 +55,9 @@ function OpenPalette() {
   function onKeyDown(event: KeyboardEvent) {
     if (event.key === "ArrowDown") setSelected(Math.min(selected + 1, rows.length - 1));
     else if (event.key === "ArrowUp") setSelected(Math.max(selected - 1, 0));
-    else if (event.key === "Enter") runRow(rows[selected] ?? rows[0], event.shiftKey);
-    else return;
+    else if (event.key !== "Enter") return;
+    else if (diamondRain(foldText(query.trim()))) closeSearch();
+    else runRow(rows[selected] ?? rows[0], event.shiftKey);
     event.preventDefault();
   }
 

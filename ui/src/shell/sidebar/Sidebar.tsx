@@ -1,5 +1,6 @@
 import { type ReactNode, useState } from "react";
-import { AccountAvatar, Icon, LogoMark } from "../../components";
+import { AccountAvatar, Icon } from "../../components";
+import { LogoButton } from "../../extras/LogoButton";
 import { cx, fmtBadge, go, t, tr, useStore, useWindowEvent } from "../../runtime";
 import { NAV, NAV_SECTIONS, type NavSection } from "../nav";
 import { openSearch } from "../search/SearchPalette";
@@ -20,7 +21,7 @@ function useWideSidebar() {
 function Brand() {
   return (
     <div className="brand" data-drag-region>
-      <LogoMark size={44} className="brand-logo" />
+      <LogoButton />
       <div className="wordmark">
         <b>QUELMAR</b>
         <span>CLIENT</span>
