@@ -1,6 +1,7 @@
 import { ToastStack } from "../components";
 import { useEasterEggs } from "../extras/useEasterEggs";
 import { CrashDialog } from "../health/CrashDialog";
+import { Onboarding } from "../pages/onboarding/Onboarding";
 import { useStore } from "../runtime";
 import { LaunchCard } from "./LaunchCard";
 import { PageArea } from "./PageArea";
@@ -26,6 +27,8 @@ export function AppShell() {
       </div>
 
       <SearchPalette />
+
+      {settings && !settings.onboarded && <Onboarding settings={settings} />}
 
       <ToastStack />
 
