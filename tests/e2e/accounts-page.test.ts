@@ -10,8 +10,8 @@ test("a first start walks through the guide once", async ({ machine, home }) => 
   const guide = page.getByRole("dialog");
   await guide.getByText("Vítej v").waitFor();
   await page.keyboard.press("Escape");
-  await screenshot(page, "guide-welcome");
   await guide.getByRole("button", { name: "English" }).click();
+  await screenshot(page, "guide-welcome");
 
   // The chosen folder brings an account of its own.
   const elsewhere = home.path("../../elsewhere");

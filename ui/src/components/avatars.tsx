@@ -1,5 +1,6 @@
 import { type AccountInfo, api } from "../host";
 import { cx, useAsync, useStore } from "../runtime";
+import { Icon } from "./Icon";
 import { Picture } from "./Picture";
 
 const FACE_SIZE = 8;
@@ -34,7 +35,10 @@ export function PlayerFace({ player, size = 22, face, className }: PlayerFacePro
   const service = useStore((state) => state.installation?.faceServiceUrl);
   return (
     <span className={cx("avatar", className)} style={{ width: size, height: size }}>
-      <Picture src={face ?? avatarUrl(service, player, Math.max(32, size * 2))} />
+      <Picture
+        src={face ?? avatarUrl(service, player, Math.max(32, size * 2))}
+        fallback={<Icon name="user" size={size * 0.6} className="muted" />}
+      />
     </span>
   );
 }
