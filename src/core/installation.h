@@ -13,6 +13,10 @@ struct Installation {
     /// The maker's second server, which mirrors the update manifest.
     std::string mirror_url;
     std::string website_url;
+    /// The maker's game server, and an address that it has given up: saved servers move from that one to
+    /// this.
+    std::string game_server;
+    std::string retired_game_server;
     /// A public service that draws players' faces and skins.
     std::string face_service_url = "https://mc-heads.net";
     std::string ms_client_id;
@@ -25,6 +29,8 @@ struct Installation {
         field("apiUrl", self.api_url);
         field("mirrorUrl", self.mirror_url);
         field("websiteUrl", self.website_url);
+        field("gameServer", self.game_server);
+        field("retiredGameServer", self.retired_game_server);
         field("faceServiceUrl", self.face_service_url);
         field("msClientId", self.ms_client_id);
         field("curseforgeKey", self.curseforge_key);

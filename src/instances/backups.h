@@ -34,13 +34,13 @@ struct BackupFile {
 };
 
 namespace snapshot_label {
-constexpr std::string_view by_hand = "rucni";
-constexpr std::string_view before_restore = "pred-obnovou";
-constexpr std::string_view before_update = "pred-aktualizaci";
+inline constexpr std::string_view by_hand = "rucni";
+inline constexpr std::string_view before_restore = "pred-obnovou";
+inline constexpr std::string_view before_update = "pred-aktualizaci";
 }  // namespace snapshot_label
 
 /// What a snapshot holds of the game folder, besides the instance's record.
-constexpr std::array snapshot_items{"mods", "config", ".quelmar", "options.txt"};
+inline constexpr std::array snapshot_items{"mods", "config", ".quelmar", "options.txt"};
 
 fs::path backups_dir(const InstanceId& instance);
 

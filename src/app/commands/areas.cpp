@@ -7,6 +7,7 @@ struct AllCommands : CommandTable {
     AllCommands() {
         // One line for each file of this folder.
         add_core_commands(*this);
+        add_instance_commands(*this);
         add_account_commands(*this);
         add_host_commands(*this);
     }

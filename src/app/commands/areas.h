@@ -8,6 +8,7 @@ namespace qm::app {
 CommandTable& all_commands();
 
 void add_core_commands(CommandTable& table);
+void add_instance_commands(CommandTable& table);
 void add_account_commands(CommandTable& table);
 void add_host_commands(CommandTable& table);
 

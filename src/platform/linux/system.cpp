@@ -14,8 +14,9 @@ System current_system() {
 }
 
 std::vector<std::string> start_process(int argc, char** argv) {
-    // A closed pipe or socket is an error of one write, not the end of the launcher.
+    // A closed pipe or socket, or a file over the size limit, fails one write rather than end the launcher.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments;
     for (int index = 0; index < argc; ++index) arguments.push_back(lossy_utf8(argv[index]));
     return arguments;
