@@ -33,14 +33,14 @@ export function defaultInstanceIcon(icon: string, template: string): IconName {
 }
 
 export interface IconParts {
-  /** The path of a custom picture. */
+  /** The file of a custom picture. */
   picture: string | null;
   /** "mc:" and a pixel icon's name, or a vector icon's name. */
   base: string;
   color: string | null;
 }
 
-/** Reads the `icon` of an instance: "img:" and a path, or a base with an optional "@#rrggbb". */
+/** Reads the `icon` of an instance: "img:" and a file, or a base with an optional "@#rrggbb". */
 export function parseIconText(text: string): IconParts {
   if (text.startsWith("img:")) return { picture: text.slice("img:".length), base: text, color: null };
   const at = text.lastIndexOf("@#");

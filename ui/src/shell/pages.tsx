@@ -1,10 +1,16 @@
 import type { ReactNode } from "react";
 import { AccountsPage } from "../pages/accounts/AccountsPage";
+import { InstancePage } from "../pages/instance/InstancePage";
+import { InstancesPage } from "../pages/instances/InstancesPage";
+import { ServersPage } from "../pages/servers/ServersPage";
 import { SettingsPage } from "../pages/settings/SettingsPage";
 import type { NavEntry, PageId } from "../runtime";
 
 /** What the page area shows for a navigation entry. */
 export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
   accounts: () => <AccountsPage />,
+  instance: (nav) => <InstancePage id={nav.id ?? ""} initialTab={nav.tab} />,
+  instances: () => <InstancesPage />,
+  servers: () => <ServersPage />,
   settings: (nav) => <SettingsPage section={nav.tab} />,
 };

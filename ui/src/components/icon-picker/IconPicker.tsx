@@ -64,7 +64,7 @@ export function IconPicker({ value, template, instanceId, onChange, onClose }: I
   return (
     <Modal title={title} onClose={onClose} footer={footer}>
       <div className="icon-picker-top">
-        <InstanceIcon instance={{ icon, template }} size={84} />
+        <InstanceIcon instance={{ id: instanceId, icon, template }} size={84} />
         <Segmented value={tab} options={tabs} onChange={setTab} />
       </div>
       {tab === "icons" && (

@@ -1,0 +1,95 @@
+import { useState } from "react";
+import { Button, Callout, EmptyState, Icon, IconButton, TextInput } from "../../components";
+import { api, type Instance } from "../../host";
+import { reloadInstances, toast, tr, useAction } from "../../runtime";
+import { Row, Rows } from "./rows";
+
+export function ProfilesTab({ instance }: { instance: Instance }) {
+  const { id } = instance;
+  const [newName, setNewName] = useState("");
+  const [busy, run] = useAction();
+
+  const perform = (work: () => Promise<unknown>, success: string) =>
+    run(async () => {
+      await work();
+      toast(success, "success");
+      await reloadInstances();
+    });
+
+  function saveNew() {
+    const name = newName.trim();
+    if (!name || busy) return;
+    const save = () => api.saveModProfile(id, name).then(() => setNewName(""));
+    perform(save, tr(`Profil ${name} uložen`, `Profile ${name} saved`));
+  }
+  const apply = (name: string) =>
+    perform(() => api.applyModProfile(id, name), tr(`Přepnuto na ${name}`, `Switched to ${name}`));
+  const overwrite = (name: string) =>
+    perform(() => api.saveModProfile(id, name), tr(`Profil ${name} přepsán`, `Profile ${name} overwritten`));
+  const remove = (name: string) => perform(() => api.deleteModProfile(id, name), tr("Smazáno", "Deleted"));
+
+  const empty = (
+    <EmptyState
+      icon="layers"
+      title={tr("Žádné profily", "No profiles")}
+      text={tr(
+        "Zapni mody, které chceš, a ulož je jako profil.",
+        "Enable the mods you want and save them as a profile.",
+      )}
+    />
+  );
+
+  return (
+    <div className="stack">
+      <Callout icon="layers">
+        {tr(
+          "Profil = uložená sada zapnutých modů. Například „Natáčení“ (Flashback, Iris, Distant Horizons) a „Hraní“ (jen FPS mody). Přepneš jedním klikem, nic se nemaže.",
+          "A profile is a saved set of enabled mods. For example “Recording” (Flashback, Iris, Distant Horizons) and “Playing” (FPS mods only). Switch with one click, nothing gets deleted.",
+        )}
+      </Callout>
+      <div className="inline wrap instance-tools">
+        <TextInput
+          placeholder={tr("Název profilu (např. Natáčení)", "Profile name (e.g. Recording)")}
+          value={newName}
+          onChange={setNewName}
+          onEnter={saveNew}
+        />
+        <Button variant="primary" icon="plus" disabled={!newName.trim() || busy} onClick={saveNew}>
+          {tr("Uložit aktuální mody jako profil", "Save current mods as a profile")}
+        </Button>
+      </div>
+      <Rows empty={empty}>
+        {Object.entries(instance.modProfiles).map(([name, mods]) => (
+          <Row
+            key={name}
+            lead={<Icon name="layers" className="muted" />}
+            title={name}
+            detail={tr(`${mods.length} zapnutých modů`, `${mods.length} enabled mods`)}
+          >
+            {name === instance.modProfile ? (
+              <span className="badge green">{tr("Aktivní", "Active")}</span>
+            ) : (
+              <Button small onClick={() => apply(name)}>
+                {tr("Přepnout", "Switch")}
+              </Button>
+            )}
+            <IconButton
+              small
+              variant="ghost"
+              icon="refresh"
+              label={tr("Přepsat aktuálním stavem", "Overwrite with current state")}
+              onClick={() => overwrite(name)}
+            />
+            <IconButton
+              small
+              variant="ghost"
+              icon="trash"
+              label={tr("Smazat", "Delete")}
+              onClick={() => remove(name)}
+            />
+          </Row>
+        ))}
+      </Rows>
+    </div>
+  );
+}

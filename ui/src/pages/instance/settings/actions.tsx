@@ -1,0 +1,59 @@
+import { useState } from "react";
+import { Button } from "../../../components";
+import { api, type Instance } from "../../../host";
+import { go, reloadInstances, tr, useAction } from "../../../runtime";
+import { refreshLastPlace } from "../../instances/lastPlace";
+import { ConfirmDialog } from "../ConfirmDialog";
+
+export function DuplicateButton({ instance }: { instance: Instance }) {
+  const [busy, run] = useAction();
+
+  async function duplicate() {
+    const { id } = await api.duplicateInstance(instance.id);
+    await reloadInstances();
+    go({ page: "instance", id });
+  }
+
+  return (
+    <Button icon="copy" busy={busy} onClick={() => run(duplicate)}>
+      {tr("Duplikovat", "Duplicate")}
+    </Button>
+  );
+}
+
+export function DeleteButton({ instance: { id, name } }: { instance: Instance }) {
+  const [confirming, setConfirming] = useState(false);
+  const [busy, run] = useAction();
+
+  async function remove() {
+    await api.deleteInstance(id);
+    // A later instance may get the same id.
+    refreshLastPlace(id);
+    await reloadInstances();
+    go({ page: "instances" });
+  }
+
+  return (
+    <>
+      <Button variant="danger" icon="trash" onClick={() => setConfirming(true)}>
+        {tr("Smazat instanci", "Delete instance")}
+      </Button>
+      {confirming && (
+        <ConfirmDialog
+          title={tr(`Smazat ${name}?`, `Delete ${name}?`)}
+          action={
+            <Button variant="primary" icon="trash" busy={busy} onClick={() => run(remove)}>
+              {tr("Smazat navždy", "Delete forever")}
+            </Button>
+          }
+          onClose={() => setConfirming(false)}
+        >
+          {tr(
+            "Smaže se instance včetně světů, modů a screenshotů. Zálohy ve složce backups zůstanou.",
+            "The instance is deleted including its worlds, mods and screenshots. Backups in the backups folder stay.",
+          )}
+        </ConfirmDialog>
+      )}
+    </>
+  );
+}
