@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/modes/content.h"
 #include "base/console.h"
 #include "base/error.h"
 
@@ -17,7 +18,11 @@ struct Mode {
     std::string_view failure_prefix;
 };
 
-const std::vector<Mode> modes{};
+const std::vector<Mode> modes{
+    {"--import", "PACK", run_import},
+    {"--install", "INSTANCE modrinth|curseforge PROJECT", run_install},
+    {"--modpack-test", "[SLUG]", run_modpack_test, "MODPACK TEST ERROR"},
+};
 
 int run_mode(const Mode& mode, const ModeArguments& arguments) {
     try {

@@ -6,8 +6,10 @@ namespace {
 struct AllCommands : CommandTable {
     AllCommands() {
         // One line for each file of this folder.
+        add_content_commands(*this);
         add_core_commands(*this);
         add_instance_commands(*this);
+        add_pack_commands(*this);
         add_account_commands(*this);
         add_host_commands(*this);
     }

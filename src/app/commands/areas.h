@@ -7,8 +7,10 @@ namespace qm::app {
 /// The table with the commands of every area.
 CommandTable& all_commands();
 
+void add_content_commands(CommandTable& table);
 void add_core_commands(CommandTable& table);
 void add_instance_commands(CommandTable& table);
+void add_pack_commands(CommandTable& table);
 void add_account_commands(CommandTable& table);
 void add_host_commands(CommandTable& table);
 

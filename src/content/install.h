@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/tracked.h"
+#include "core/events.h"
+
+// Installing one project from Modrinth or CurseForge, with the mods that it requires.
+namespace qm::content {
+
+struct InstallReport {
+    /// Titles, the project that was asked for first.
+    std::vector<std::string> installed;
+    /// "<project>: <error>" for each dependency that failed.
+    std::vector<std::string> skipped;
+    /// The title and web page of each file that its author lets only a browser download.
+    std::vector<std::pair<std::string, std::string>> manual;
+
+    static void fields(auto& self, auto&& field) {
+        field("installed", self.installed);
+        field("skipped", self.skipped);
+        field("manual", self.manual);
+    }
+};
+
+struct InstallItem {
+    /// "curseforge"; anything else is Modrinth.
+    std::string source;
+    /// An id, or a slug on Modrinth.
+    std::string project;
+    ContentKind kind = ContentKind::Mod;
+    /// Without one, the newest release that fits the instance.
+    std::optional<std::string> version;
+};
+
+/// Replaces what the instance has of the project; dependencies that it has are left alone. Throws only when
+/// the project itself cannot be installed. Reports progress under the instance's id, and ends that task.
+InstallReport install_content_items(const InstanceId& instance, const InstallItem& item);
+
+/// The same for a caller that reports progress itself.
+InstallReport install_silently(const Instance& instance, const InstallItem& item);
+
+/// Installs each entry from Modrinth: a slug, or several joined by "|" to be tried in turn. Never fails; an
+/// entry that could not be installed stands whole in `skipped`. Reports progress like
+/// `install_content_items`.
+InstallReport install_mod_slugs(const InstanceId& instance, const std::vector<std::string>& entries,
+                                ContentKind kind = ContentKind::Mod);
+
+/// The label of that progress.
+std::string installing_label();
+
+}  // namespace qm::content

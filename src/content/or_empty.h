@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/error.h"
+
+namespace qm::content {
+
+/// What `work` answers, or an empty value when it fails: for what is nice to have.
+template <class Work>
+auto or_empty(Work&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const ErrorChain&) {
+        return {};
+    }
+}
+
+}  // namespace qm::content

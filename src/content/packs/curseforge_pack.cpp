@@ -1,0 +1,50 @@
+#include "content/packs/curseforge_pack.h"
+
+#include "core/language.h"
+#include "instances/store.h"
+
+namespace qm::content {
+namespace {
+
+/// Such as "fabric-0.15.11".
+std::string primary_loader_id(const Json& loaders) {
+    for (const auto& loader : as_list(loaders)) {
+        if (json_at(loader, "primary") == true) return text_at(loader, "id");
+    }
+    return text_at(loaders, 0, "id");
+}
+
+fs::path overrides_folder(const Json& manifest, const fs::path& folder) {
+    const auto named = text_at(manifest, "overrides");
+    return descendant_path(folder, is_plain_relative_path(named) ? named : "overrides");
+}
+
+}  // namespace
+
+Instance describe_curseforge_pack(const Json& manifest, const std::string& default_name) {
+    const auto game = as_text(json_at(manifest, "minecraft", "version"));
+    if (!game) fail("manifest bez verze");
+    const auto name = as_text(json_at(manifest, "name")).value_or(default_name);
+    const auto loader = primary_loader_id(json_at(manifest, "minecraft", "modLoaders"));
+    const auto dash = loader.find('-');
+    if (dash == loader.npos) return describe_pack(name, *game, "vanilla", "");
+    return describe_pack(name, *game, loader.substr(0, dash), loader.substr(dash + 1));
+}
+
+Instance import_curseforge_pack(const Json& manifest, const UnpackedPack& unpacked) {
+    NewPack pack{describe_curseforge_pack(manifest, unpacked.default_name)};
+    const auto& files = list_at(manifest, "files");
+    for (std::size_t done = 0; const auto& file : files) {
+        pack.report(tr("Stahuji modpack", "Downloading modpack"), done++, files.size());
+        const auto project = as_unsigned(json_at(file, "projectID"));
+        const auto version = as_unsigned(json_at(file, "fileID"));
+        if (!project || !version) continue;
+        pack.install({.source = std::string{curseforge_source},
+                      .project = std::to_string(*project),
+                      .version = std::to_string(*version)});
+    }
+    instances::copy_into_game_dir(overrides_folder(manifest, unpacked.folder), pack.instance().id);
+    return pack.finish();
+}
+
+}  // namespace qm::content

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/packs/new_pack.h"
+
+namespace qm::content {
+
+/// The instance that the manifest of a CurseForge pack describes.
+Instance describe_curseforge_pack(const Json& manifest, const std::string& default_name);
+
+/// Installs the files one by one, and cannot be paused or canceled.
+Instance import_curseforge_pack(const Json& manifest, const UnpackedPack& unpacked);
+
+}  // namespace qm::content

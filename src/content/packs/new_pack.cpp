@@ -1,0 +1,67 @@
+#include "content/packs/new_pack.h"
+
+#include "base/text.h"
+#include "core/language.h"
+#include "instances/store.h"
+
+namespace qm::content {
+namespace {
+
+constexpr std::size_t names_in_a_toast = 5;
+
+}  // namespace
+
+NewPack::NewPack(Instance described)
+    : instance_{instances::init_instance(std::move(described))}, progress_{instance_.id} {}
+
+void NewPack::report(std::string_view label, std::size_t done, std::size_t total) const {
+    progress_.report(label, done, total);
+}
+
+void NewPack::download(std::vector<DownloadItem> items, DownloadHandle* handle) const {
+    std::set<fs::path> targets;
+    std::erase_if(items, [&](const DownloadItem& item) { return !targets.insert(item.path).second; });
+    download_many(std::move(items), instance_.id, handle);
+}
+
+void NewPack::install(const InstallItem& item) {
+    try {
+        const auto report = install_silently(instance_, item);
+        for (const auto& problem : report.skipped) note_missing(split(problem, ":").front(), problem);
+        for (const auto& [title, page] : report.manual)
+            note_missing(title, "download it by hand from " + page);
+    } catch (const std::exception& error) {
+        note_missing(item.project.empty() ? item.version.value_or("?") : item.project, error_text(error));
+    }
+}
+
+void NewPack::note_missing(std::string name, std::string_view reason) {
+    pack_logger.warn("{}: {} was not installed: {}", instance_.id, name, reason);
+    if (std::ranges::find(missing_, name) == missing_.end()) missing_.push_back(std::move(name));
+}
+
+Instance NewPack::finish() const {
+    if (missing_.empty()) return instance_;
+    auto names = missing_;
+    if (names.size() > names_in_a_toast) {
+        names.resize(names_in_a_toast);
+        names.emplace_back("…");
+    }
+    const auto text = tr("{}: některé soubory se nepodařilo nainstalovat ({}): {}. Podrobnosti jsou v logu.",
+                         "{}: some files couldn't be installed ({}): {}. The log has the details.",
+                         instance_.name, missing_.size(), join(names, ", "));
+    emit_json_event("toast", Json{{"text", text}, {"kind", "error"}});
+    return instance_;
+}
+
+Instance describe_pack(std::string name, std::string game, std::string loader, std::string loader_version) {
+    if (loader == "forge" && !loader_version.empty() && !loader_version.starts_with(game))
+        loader_version.insert(0, game + "-");
+    return {.name = std::move(name),
+            .icon = "modpack",
+            .mc_version = std::move(game),
+            .loader = std::move(loader),
+            .loader_version = std::move(loader_version)};
+}
+
+}  // namespace qm::content

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/install.h"
+#include "core/logger.h"
+#include "core/net/download.h"
+
+// What the readers of the pack formats have in common.
+namespace qm::content {
+
+inline constexpr Logger pack_logger{"quelmar_client_lib::packs"};
+
+/// An archive that has been unpacked. All in it is a stranger's input.
+struct UnpackedPack {
+    fs::path folder;
+    /// For a pack that names itself nowhere.
+    std::string default_name;
+    /// Of the entry in the list of downloads, if the import has one.
+    DownloadHandle* handle = nullptr;
+};
+
+/// The instance that a pack is being installed into. It exists from the start and stays whatever fails later;
+/// its progress task ends with this object.
+class NewPack {
+public:
+    explicit NewPack(Instance described);
+
+    const Instance& instance() const { return instance_; }
+    void report(std::string_view label, std::size_t done, std::size_t total) const;
+
+    /// Of several items for one path, only the first.
+    void download(std::vector<DownloadItem> items, DownloadHandle* handle = nullptr) const;
+
+    /// Installs a project with its dependencies; what fails is only noted as missing.
+    void install(const InstallItem& item);
+    void note_missing(std::string name, std::string_view reason);
+
+    /// Tells the player what is missing, if anything, and answers the instance.
+    Instance finish() const;
+
+private:
+    Instance instance_;
+    ProgressTask progress_;
+    std::vector<std::string> missing_;
+};
+
+/// An instance as a modpack's archive describes it. Forge's version gets the game version in front, which
+/// packs leave off.
+Instance describe_pack(std::string name, std::string game, std::string loader, std::string loader_version);
+
+}  // namespace qm::content

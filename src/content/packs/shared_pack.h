@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/kinds.h"
+
+// A shared pack describes an instance briefly enough for a share code, and is an export's "quelmar.json":
+//
+//     {"c": [[0 for Modrinth or 1 for CurseForge, project, version, kind], ...], "l": loader,
+//      "lv": loader version, "n": name, "r": recording mode, "v": game version}
+namespace qm::content {
+
+constexpr auto shared_pack_file = "quelmar.json";
+
+/// Names only the content that the launcher installed.
+Json share_manifest(const Instance& instance);
+
+/// Makes a new instance. Content that cannot be installed fails nothing: the player is told of it.
+Instance install_shared_pack(const Json& shared);
+
+}  // namespace qm::content

@@ -1,0 +1,50 @@
+#include "content/tracked.h"
+
+#include "base/text.h"
+#include "core/json_files.h"
+
+namespace qm::content {
+namespace {
+
+void drop_unsafe_keys(TrackedFiles& files) {
+    std::erase_if(files, [](const auto& entry) { return !content_file_at(entry.first); });
+}
+
+}  // namespace
+
+std::string tracked_key(ContentKind kind, std::string_view file_name) {
+    return fmt::format("{}/{}", kind_folder(kind), base_name(file_name));
+}
+
+std::optional<ContentFile> content_file_at(std::string_view path) {
+    const auto parts = split(path, "/");
+    if (parts.size() != 2 || !is_plain_name(base_name(parts[1]))) return std::nullopt;
+    const auto kind = kind_of_folder(parts[0]);
+    if (!kind) return std::nullopt;
+    return ContentFile{*kind, parts[1]};
+}
+
+fs::path tracked_path(const InstanceId& instance) {
+    return instances::game_dir(instance) / ".quelmar" / "content.json";
+}
+
+TrackedFiles load_tracked(const InstanceId& instance) {
+    auto files = Store<TrackedFiles>{tracked_path(instance)}.load();
+    drop_unsafe_keys(files);
+    return files;
+}
+
+void change_tracked(const InstanceId& instance, const std::function<void(TrackedFiles&)>& change) {
+    Store<TrackedFiles>{tracked_path(instance)}.update([&](TrackedFiles& files) {
+        drop_unsafe_keys(files);
+        change(files);
+    });
+}
+
+std::set<std::string> tracked_project_ids(const InstanceId& instance) {
+    std::set<std::string> ids;
+    for (const auto& [key, tracked] : load_tracked(instance)) ids.insert(tracked.project_id);
+    return ids;
+}
+
+}  // namespace qm::content

@@ -1,0 +1,113 @@
+#include "content/updates.h"
+
+#include "base/digest.h"
+#include "base/files.h"
+#include "content/install.h"
+#include "content/or_empty.h"
+#include "content/services/curseforge.h"
+#include "content/services/modrinth.h"
+#include "core/language.h"
+#include "instances/backups.h"
+
+namespace qm::content {
+namespace {
+
+/// An update that has no new version yet, and the version that it would replace.
+struct Candidate {
+    ContentUpdate update;
+    std::string installed_version;
+};
+
+std::vector<Candidate> candidates_from(std::string_view source, const TrackedFiles& record) {
+    std::vector<Candidate> candidates;
+    for (const auto& [key, tracked] : record) {
+        const auto file = content_file_at(key);
+        if (!file || tracked.source != source || tracked.pinned) continue;
+        candidates.push_back({{file->name, tracked.kind, tracked.title, tracked.source, tracked.project_id},
+                              tracked.version_id});
+    }
+    return candidates;
+}
+
+void offer(std::vector<ContentUpdate>& updates, Candidate candidate, const std::string& id,
+           const std::string& version) {
+    if (id.empty() || id == candidate.installed_version) return;
+    candidate.update.new_version_id = id;
+    candidate.update.new_version = version;
+    updates.push_back(std::move(candidate.update));
+}
+
+/// Empty for a file that is missing or cannot be read.
+std::string sha1_on_disk(const fs::path& folder, const std::string& file) {
+    auto path = child_path(folder, file);
+    if (!is_file(path)) path = child_path(folder, switched_name(file, false));
+    return or_empty([&] { return hex_digest_of_file(Hash::Sha1, path); });
+}
+
+void check_modrinth(std::vector<ContentUpdate>& updates, const Instance& instance, const TrackedFiles& record,
+                    ContentKind kind) {
+    std::map<std::string, Candidate> by_hash;
+    for (const auto& candidate : candidates_from(modrinth_source, record)) {
+        if (candidate.update.kind != name_of(kind)) continue;
+        const auto hash = sha1_on_disk(kind_dir(instance.id, kind), candidate.update.file);
+        if (!hash.empty()) by_hash[hash] = candidate;
+    }
+    std::vector<std::string> hashes;
+    for (const auto& [hash, candidate] : by_hash) hashes.push_back(hash);
+    for (const auto& [hash, version] : modrinth_updates_of_files(hashes, instance, kind)) {
+        if (by_hash.contains(hash)) offer(updates, by_hash[hash], version.id, version.version_number);
+    }
+}
+
+void check_curseforge(std::vector<ContentUpdate>& updates, const Instance& instance,
+                      const TrackedFiles& record) {
+    for (const auto& candidate : candidates_from(curseforge_source, record)) {
+        try {
+            const auto files = newest_curseforge_files(candidate.update.project_id, instance,
+                                                       kind_named(candidate.update.kind));
+            if (!files.empty()) offer(updates, candidate, files.front().id, files.front().display_name);
+        } catch (const NotOnCurseForge&) {
+            // A project that was withdrawn has no updates, and must not hide those of the others.
+            continue;
+        }
+    }
+}
+
+std::vector<std::string> install_update(const Instance& instance, const ContentUpdate& update) {
+    try {
+        auto report = install_silently(
+            instance, {update.source, update.project_id, kind_named(update.kind), update.new_version_id});
+        for (const auto& [title, page] : report.manual) {
+            report.skipped.push_back(
+                tr("{}: stáhni ručně z {}", "{}: download it by hand from {}", title, page));
+        }
+        return std::move(report.skipped);
+    } catch (const std::exception& error) {
+        return {update.project_id + ": " + error_text(error)};
+    }
+}
+
+}  // namespace
+
+std::vector<ContentUpdate> check_updates(const InstanceId& instance) {
+    const auto target = instances::load_instance(instance);
+    const auto record = load_tracked(instance);
+    std::vector<ContentUpdate> updates;
+    for (const auto kind : game_kinds) check_modrinth(updates, target, record, kind);
+    check_curseforge(updates, target, record);
+    return updates;
+}
+
+std::vector<std::string> install_updates(const InstanceId& instance,
+                                         const std::vector<ContentUpdate>& updates) {
+    const auto target = instances::load_instance(instance);
+    instances::write_snapshot(instance, instances::snapshot_label::before_update);
+    std::vector<std::string> problems;
+    for (std::size_t done = 0; const auto& update : updates) {
+        emit_progress(target.id, installing_label(), done++, updates.size());
+        for (auto& problem : install_update(target, update)) problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+}  // namespace qm::content
