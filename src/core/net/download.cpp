@@ -144,17 +144,24 @@ void download_file(const DownloadItem& item) {
 }
 
 void download_all(std::vector<DownloadItem> items, std::size_t at_a_time, const std::string& task,
-                  const std::string& label) {
+                  const std::string& label, AfterFailure after_failure) {
     std::erase_if(items, is_downloaded);
     if (items.empty()) return;
     logger.debug("downloading {} files ({} at a time)", items.size(), at_a_time);
     emit_progress(task, label, 0, items.size());
 
     Guarded<std::size_t> ended;
+    std::atomic<bool> given_up = false;
     parallel_for(items.size(), at_a_time, [&](std::size_t index) {
+        if (given_up) return;
         // Counted and sent under one lock, so the pages never see the number go back.
         const Finally count{[&] { emit_progress(task, label, ++*ended.lock(), items.size()); }};
-        download_file(items[index]);
+        try {
+            download_file(items[index]);
+        } catch (const ErrorChain&) {
+            given_up = after_failure == AfterFailure::GiveUp;
+            throw;
+        }
     });
 }
 

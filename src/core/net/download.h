@@ -55,12 +55,15 @@ void download_file(const DownloadItem& item);
 /// Like `download_file`, but also replaces a file that is there.
 void download_afresh(const DownloadItem& item, DownloadHandle* handle = nullptr);
 
-// The two below leave out what is already there and let every item run to its end. They then throw the first
-// error, and never end the progress task.
+/// Whether the items that have not begun are still fetched once one has failed.
+enum class AfterFailure { GoOn, GiveUp };
+
+// The two below leave out what is already there and wait for every item that has begun. They then throw the
+// first error, and never end the progress task.
 
 /// Reports each finished file as progress of `task`.
 void download_all(std::vector<DownloadItem> items, std::size_t at_a_time, const std::string& task,
-                  const std::string& label);
+                  const std::string& label, AfterFailure after_failure = AfterFailure::GoOn);
 
 /// The files of a modpack, 16 at a time. With a handle it counts bytes and obeys pause and cancel; without
 /// one it reports progress.

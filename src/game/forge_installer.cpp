@@ -1,0 +1,136 @@
+#include "game/forge_installer.h"
+
+#include <ranges>
+
+#include "base/digest.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "base/zip_reader.h"
+#include "core/json_files.h"
+#include "core/language.h"
+#include "core/net/fetch.h"
+#include "game/java.h"
+#include "game/layout.h"
+#include "game/libraries.h"
+#include "game/loader_versions.h"
+#include "game/maven.h"
+#include "game/versions.h"
+#include "platform/process.h"
+
+namespace qm::game {
+namespace {
+
+constexpr std::size_t lines_in_error = 15;
+
+/// An installer writes the version file long before it is done, so this file says that it is not.
+fs::path unfinished_mark(const std::string& id) {
+    return version_json_path(id).parent_path() / ".unfinished";
+}
+
+std::string installer_url(const std::string& loader, const std::string& version) {
+    const bool is_forge = loader == "forge";
+    const MavenName name{is_forge ? "net.minecraftforge" : "net.neoforged", loader, version, "installer"};
+    return repository_url(is_forge ? forge_repository : neoforge_repository, name.path());
+}
+
+fs::path download_installer(const std::string& loader, const std::string& version) {
+    const auto file = child_path(cache_dir() / "installers", fmt::format("{}-{}-installer.jar", loader, version));
+    const auto url = installer_url(loader, version);
+    const auto sha1 = to_ascii_lower(trim(fetch_bytes(url + ".sha1")).substr(0, 40));
+    if (!is_file(file) || hex_digest_of_file(Hash::Sha1, file) != sha1) {
+        download_afresh({.url = url, .path = file, .sha1 = sha1});
+    }
+    return file;
+}
+
+/// Old installers have none.
+std::optional<std::string> installer_version_entry(const fs::path& installer) {
+    return with_context(tr("installer není platný jar", "the installer isn't a valid jar"),
+                        [&] { return ZipReader{installer}.read("version.json"); });
+}
+
+std::string last_lines(const platform::Finished& run) {
+    auto lines = split_lines(lossy_utf8(run.output));
+    for (auto& line : split_lines(lossy_utf8(run.errors))) lines.push_back(std::move(line));
+    if (lines.size() > lines_in_error) lines.erase(lines.begin(), lines.end() - lines_in_error);
+    return join(lines, "\n");
+}
+
+void run_installer(const fs::path& installer, const Java& java, const std::string& loader, const std::string& id) {
+    // The installer refuses a folder that does not look like the vendor launcher's.
+    const auto profiles = meta_dir() / "launcher_profiles.json";
+    if (!path_exists(profiles)) replace_file(profiles, R"({"profiles":{}})");
+
+    replace_file(unfinished_mark(id), "");
+    const auto run = platform::run_program({.program = find_java_exe(java.program),
+                                            .arguments = {"-jar", to_text(installer), "--installClient", to_text(meta_dir())},
+                                            .working_folder = installer.parent_path(),
+                                            .ends_with_launcher = true});
+    if (run.exit_code != 0 || !is_file(version_json_path(id))) {
+        throw ErrorChain{tr("Instalace {} selhala:\n{}", "Installing {} failed:\n{}", loader, last_lines(run))};
+    }
+    fs::remove(unfinished_mark(id));
+}
+
+std::string required_text(const Json& value, std::string_view error) {
+    const auto text = as_text(value);
+    if (!text) fail("{}", error);
+    return *text;
+}
+
+}  // namespace
+
+std::string install_with_installer(const LoaderChoice& choice, const ProgressTask& progress) {
+    const auto& loader = choice.loader;
+    const auto build = loader == "forge" ? full_forge_version(choice.game, choice.version) : choice.version;
+    // Installers rewrite libraries that they share, so two must not run side by side.
+    const std::lock_guard one_at_a_time{store_lock(cache_dir() / "installers")};
+
+    progress.report(tr("Stahuji {} installer", "Downloading the {} installer", loader));
+    const auto installer = download_installer(loader, build);
+    const auto entry = installer_version_entry(installer);
+    if (!entry) return install_legacy_forge(installer, choice.game);
+
+    const auto own_version = parse_json(*entry);
+    const auto id = required_text(json_at(own_version, "id"), "version.json bez id");
+    if (is_version_installed(id)) return id;
+
+    const auto version = with_inherited(own_version);
+    resolve_libraries(version, progress);
+    const auto java = ensure_java(choice.java_path, java_major_version(version), progress);
+    progress.report(tr("Instaluji {} {}", "Installing {} {}", loader, build));
+    run_installer(installer, java, loader, id);
+    return id;
+}
+
+std::string install_legacy_forge(const fs::path& installer, const std::string& game) {
+    const ZipReader archive{installer};
+    const auto text = archive.read("install_profile.json");
+    if (!text) {
+        throw ErrorChain{tr("Tenhle Forge installer neznám (chybí install_profile.json)",
+                            "Unknown Forge installer (install_profile.json is missing)")};
+    }
+    const auto profile = parse_json(*text);
+    auto version = json_at(profile, "versionInfo");
+    const auto id = required_text(json_at(version, "id"), "install_profile bez id");
+    for (const auto* key : {"inheritsFrom", "jar"}) {
+        if (version[key].is_null()) version[key] = game;
+    }
+
+    const auto coordinate = required_text(json_at(profile, "install", "path"), "install_profile bez cesty k Forge");
+    const auto entry_name = required_text(json_at(profile, "install", "filePath"), "install_profile bez souboru Forge");
+    const auto library = descendant_path(libraries_dir(), MavenName::parse(coordinate).path());
+    if (!path_exists(library)) {
+        const auto bytes = archive.read(entry_name);
+        if (!bytes) fail("{}: not in the installer", entry_name);
+        replace_file(library, *bytes);
+    }
+    write_json(version_json_path(id), version);
+    return id;
+}
+
+bool is_version_installed(const std::string& id) {
+    return is_file(version_json_path(id)) && !path_exists(unfinished_mark(id));
+}
+
+}  // namespace qm::game

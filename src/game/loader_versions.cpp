@@ -1,0 +1,109 @@
+#include "game/loader_versions.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "core/language.h"
+#include "core/net/fetch.h"
+#include "game/layout.h"
+
+namespace qm::game {
+namespace {
+
+using Entries = std::vector<LoaderVersionEntry>;
+
+const std::string forge_lists = "https://files.minecraftforge.net/net/minecraftforge/forge/";
+
+Entries meta_versions(const std::string& loader, const std::string& game) {
+    const auto builds = fetch_json(loader_meta_url(loader, game));
+    Entries entries;
+    for (const auto& build : as_list(builds)) {
+        const auto version = text_at(build, "loader", "version");
+        const bool marked_stable = as_bool(json_at(build, "loader", "stable")).value_or(false);
+        entries.push_back({version, loader == "fabric" ? marked_stable : !contains(version, "-")});
+    }
+    return entries;
+}
+
+/// Oldest first.
+std::vector<std::string> forge_builds(const std::string& game) {
+    const auto builds = fetch_cached(forge_lists + "maven-metadata.json", cache_dir() / "forge-maven-metadata.json", 1h);
+    return as_texts(json_at(builds, game));
+}
+
+std::string recommended_forge(const std::string& game) {
+    try {
+        return text_at(fetch_json(forge_lists + "promotions_slim.json"), "promos", game + "-recommended");
+    } catch (const ErrorChain&) {
+        return "";
+    }
+}
+
+/// Whether `build` is `wanted`, perhaps with a branch name behind it.
+bool is_build(std::string_view build, const std::string& wanted) {
+    return build == wanted || build.starts_with(wanted + "-");
+}
+
+Entries forge_versions(const std::string& game) {
+    const auto builds = forge_builds(game);
+    const auto recommended = recommended_forge(game);
+    Entries entries;
+    for (const auto& build : builds | std::views::reverse) {
+        entries.push_back({build, !recommended.empty() && is_build(without_prefix(build, game + "-"), recommended)});
+    }
+    return entries;
+}
+
+/// "21.1." for 1.21.1, "21.0." for 1.21, "26.1.0." for 26.1 and "26.1.2." for 26.1.2.
+std::string neoforge_prefix(const std::string& game) {
+    auto numbers = split(game, ".");
+    numbers.resize(3, "0");
+    return std::string{without_prefix(join(numbers, "."), "1.")} + ".";
+}
+
+Entries neoforge_versions(const std::string& game) {
+    const auto reply = fetch_json("https://maven.neoforged.net/api/maven/versions/releases/net/neoforged/neoforge");
+    const auto builds = as_texts(json_at(reply, "versions"));
+    const auto prefix = neoforge_prefix(game);
+    Entries entries;
+    for (const auto& build : builds | std::views::reverse) {
+        if (build.starts_with(prefix)) entries.push_back({build, !contains(build, "beta") && !contains(build, "alpha")});
+    }
+    return entries;
+}
+
+}  // namespace
+
+Entries loader_versions(const std::string& loader, const std::string& game) {
+    if (loader == "fabric" || loader == "quilt") return meta_versions(loader, game);
+    if (loader == "forge") return forge_versions(game);
+    if (loader == "neoforge") return neoforge_versions(game);
+    return {};
+}
+
+std::string pick_loader_version(const Entries& versions, const std::string& loader, const std::string& game) {
+    if (versions.empty()) throw ErrorChain{tr("{} pro {} neexistuje", "{} doesn't exist for {}", loader, game)};
+    const auto stable = std::ranges::find(versions, true, &LoaderVersionEntry::stable);
+    return (stable == versions.end() ? versions.front() : *stable).version;
+}
+
+std::string loader_meta_url(const std::string& loader, const std::string& game) {
+    const auto* service = loader == "fabric" ? "https://meta.fabricmc.net/v2" : "https://meta.quiltmc.org/v3";
+    return fmt::format("{}/versions/loader/{}", service, url_segment(game));
+}
+
+std::string full_forge_version(const std::string& game, const std::string& version) {
+    const auto wanted = fmt::format("{}-{}", game, without_prefix(version, game + "-"));
+    try {
+        for (const auto& build : forge_builds(game)) {
+            if (is_build(build, wanted)) return build;
+        }
+    } catch (const ErrorChain&) {
+        // Without the list, the usual form is still right for all but the old builds.
+    }
+    return wanted;
+}
+
+}  // namespace qm::game

@@ -1,0 +1,72 @@
+#include "game/running_games.h"
+
+#include <map>
+
+#include "base/error.h"
+#include "base/guarded.h"
+#include "core/language.h"
+
+namespace qm::game {
+namespace {
+
+struct Game {
+    /// None while the launch is still installing.
+    std::shared_ptr<platform::Process> process;
+    bool stopped_by_player = false;
+};
+
+Guarded<std::map<std::string, Game>> games;
+
+}  // namespace
+
+std::vector<std::string> running_games() {
+    std::vector<std::string> instances;
+    for (const auto& [instance, game] : games.copy()) {
+        if (game.process) instances.push_back(instance);
+    }
+    return instances;
+}
+
+bool is_running(const std::string& instance) {
+    const auto all = games.lock();
+    return all->contains(instance) && all->at(instance).process;
+}
+
+bool is_in_use(const std::string& instance) {
+    return games.lock()->contains(instance);
+}
+
+bool is_any_in_use() {
+    return !games.lock()->empty();
+}
+
+void kill_game(const std::string& instance) {
+    std::shared_ptr<platform::Process> process;
+    if (const auto all = games.lock(); all->contains(instance)) {
+        auto& game = all->at(instance);
+        process = game.process;
+        game.stopped_by_player = process != nullptr;
+    }
+    if (process) process->kill_tree();
+}
+
+LaunchClaim::LaunchClaim(std::string instance) : instance_{std::move(instance)} {
+    const bool was_free = games.lock()->try_emplace(instance_).second;
+    if (!was_free) throw ErrorChain{tr("Tahle instance už běží", "This instance is already running")};
+}
+
+LaunchClaim::~LaunchClaim() {
+    if (!recorded_) games.lock()->erase(instance_);
+}
+
+void LaunchClaim::record_game(std::shared_ptr<platform::Process> process) {
+    games.lock()->at(instance_).process = std::move(process);
+    recorded_ = true;
+}
+
+bool forget_game(const std::string& instance) {
+    const auto entry = games.lock()->extract(instance);
+    return entry && entry.mapped().stopped_by_player;
+}
+
+}  // namespace qm::game

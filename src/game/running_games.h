@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+
+// Which instances are being started and which are being played, by instance id.
+namespace qm::game {
+
+/// The instances whose game process runs now.
+std::vector<std::string> running_games();
+bool is_running(const std::string& instance);
+
+/// Like `is_running`, but also true while a launch is still installing.
+bool is_in_use(const std::string& instance);
+bool is_any_in_use();
+
+/// Ends the game and everything that it started, as the player's own wish. Nothing happens if none runs.
+void kill_game(const std::string& instance);
+
+/// The sole right to start an instance, from the press of Play until its process runs.
+class LaunchClaim {
+public:
+    /// Refuses an instance that is in use.
+    explicit LaunchClaim(std::string instance);
+    LaunchClaim(const LaunchClaim&) = delete;
+    LaunchClaim& operator=(const LaunchClaim&) = delete;
+    ~LaunchClaim();
+
+    /// From here on the instance counts as running, until `forget_game`.
+    void record_game(std::shared_ptr<platform::Process> process);
+
+private:
+    std::string instance_;
+    bool recorded_ = false;
+};
+
+/// Frees the instance of a game that has ended, and answers whether `kill_game` ended it.
+bool forget_game(const std::string& instance);
+
+}  // namespace qm::game

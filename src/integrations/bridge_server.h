@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The small HTTP server on loopback through which the product's mod, inside a running game, reaches the
+// launcher. Its routes are in bridge_routes.h.
+namespace qm::integrations {
+
+struct BridgeEndpoint {
+    std::uint16_t port = 0;
+    /// Made anew for each run; every request must carry it.
+    std::string secret;
+
+    static void fields(auto& self, auto&& field) {
+        field("port", self.port);
+        field("secret", self.secret);
+    }
+};
+
+/// Starts listening until the process ends. On return the endpoint is known, or the failure is logged.
+void start_bridge();
+
+/// Nothing while the bridge does not listen.
+std::optional<BridgeEndpoint> bridge_endpoint();
+
+}  // namespace qm::integrations
