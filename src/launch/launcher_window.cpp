@@ -1,0 +1,28 @@
+#include "launch/launcher_window.h"
+
+#include "host/launcher_windows.h"
+
+namespace qm::launch {
+
+bool works_beside_game() {
+    return false;
+}
+
+void apply_on_launch(std::string_view on_launch) {
+    if (on_launch == "close" && !works_beside_game()) {
+        if (auto* host = host::host_handle()) host->end();
+    } else if (on_launch == "close" || on_launch == "hide") {
+        host::hide_main_window();
+    }
+}
+
+void bring_back_launcher() {
+    auto* const host = host::host_handle();
+    if (!host) return;
+    host->with_window(host::main_label, [](host::Window& window) {
+        window.show();
+        window.focus();
+    });
+}
+
+}  // namespace qm::launch

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/settings.h"
+#include "instances/instance.h"
+
+namespace qm::launch {
+
+/// Puts the product's mod into the instance, or takes it out where it is unwanted or cannot run, and writes
+/// the files that tell it the player's settings and how to reach the bridge.
+void set_up_product_mod(const instances::Instance& instance, const Settings& settings);
+
+}  // namespace qm::launch

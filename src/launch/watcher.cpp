@@ -1,0 +1,80 @@
+#include "launch/watcher.h"
+
+#include "core/logger.h"
+#include "core/settings.h"
+#include "game/game_log.h"
+#include "instances/backups.h"
+#include "instances/worlds.h"
+#include "launch/launcher_window.h"
+
+namespace qm::launch {
+namespace {
+
+constexpr Logger logger{"launch"};
+
+struct GameExit {
+    std::string instance;
+    int code = 0;
+    std::uint64_t seconds = 0;
+    Json crash;
+
+    static void fields(auto& self, auto&& field) {
+        field("instance", self.instance);
+        field("code", self.code);
+        field("seconds", self.seconds);
+        field("crash", self.crash);
+    }
+};
+
+/// The output up to the game's very last line. A program that the game started can keep the streams open for
+/// much longer, so the wait is limited.
+std::vector<std::string> final_output(const StartedGame& started) {
+    const auto deadline = Clock::now() + 2s;
+    for (const auto& reader : started.readers) reader.wait_until(deadline);
+    return game::game_logs(started.instance);
+}
+
+/// False when the instance is gone.
+bool add_play_time(const std::string& id, std::uint64_t seconds) {
+    bool found = false;
+    try {
+        instances::change_instance(id, [&](instances::Instance& instance) {
+            found = true;
+            instance.playtime_secs += seconds;
+        });
+    } catch (const std::exception& error) {
+        if (found) logger.warn("cannot record the play time of {}: {}", id, error_text(error));
+    }
+    return found;
+}
+
+void back_up_worlds(const std::string& id) {
+    for (const auto& world : instances::read_worlds(id)) {
+        try {
+            instances::make_world_backup(id, world.name);
+        } catch (const std::exception& error) {
+            logger.warn("backup of world {} of {} failed: {}", world.name, id, error_text(error));
+        }
+    }
+}
+
+}  // namespace
+
+void run_game_watcher(const StartedGame& started) {
+    const auto& id = started.instance;
+    GameExit exit{id, started.process->wait()};
+    exit.seconds = std::chrono::floor<std::chrono::seconds>(Clock::now() - started.start_time).count();
+    // Before the instance is free again: its next start empties the log.
+    const auto lines = final_output(started);
+    const bool killed = game::forget_game(id);
+
+    if (add_play_time(id, exit.seconds)) {
+        if (current_settings().backup_on_exit) back_up_worlds(id);
+    }
+    logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds, killed);
+
+    bring_back_launcher();
+    emit_json_event("game-exit", exit);
+}
+
+}  // namespace qm::launch
