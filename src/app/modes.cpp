@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/modes/content.h"
+#include "app/modes/selftest.h"
 #include "base/console.h"
 #include "base/error.h"
 
@@ -22,6 +23,7 @@ const std::vector<Mode> modes{
     {"--import", "PACK", run_import},
     {"--install", "INSTANCE modrinth|curseforge PROJECT", run_install},
     {"--modpack-test", "[SLUG]", run_modpack_test, "MODPACK TEST ERROR"},
+    {"--selftest", "[version [loader [template]]]", game_selftest, "SELFTEST ERROR"},
 };
 
 int run_mode(const Mode& mode, const ModeArguments& arguments) {

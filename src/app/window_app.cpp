@@ -6,6 +6,9 @@
 #include "core/logger.h"
 #include "core/product.h"
 #include "host/launcher_windows.h"
+#include "game/running_games.h"
+#include "integrations/bridge_server.h"
+#include "launch/launcher_window.h"
 #include "platform/single_instance.h"
 #include "platform/system.h"
 
@@ -18,6 +21,7 @@ void run_setup(host::Host& host) {
     host::set_host_handle(host);
     root_logger.debug("window ready, resources in {}",
                       debug_form(to_text(platform::executable_path().parent_path())));
+    integrations::start_bridge();
 
     std::error_code reported_on_first_use;
     fs::create_directories(data_dir() / "instances", reported_on_first_use);
@@ -36,6 +40,10 @@ void on_second_instance(const std::vector<std::string>& /*arguments*/) {
 /// Answers whether the window is to go.
 bool on_close_requested(host::Host& host, const std::string& label) {
     if (label != host::main_label) return true;
+    if (launch::works_beside_game() && !game::running_games().empty()) {
+        host::hide_main_window();
+        return false;
+    }
     host.end();
     return true;
 }

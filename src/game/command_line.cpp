@@ -119,7 +119,7 @@ Arguments game_arguments(const LaunchPlan& plan, const Placeholders& values) {
     auto arguments = filled_in(wanted, values);
     if (plan.destination.server && !mentions(wanted, "${quickPlayMultiplayer}")) {
         const auto address = instances::parse_server_address(*plan.destination.server);
-        append(arguments, {"--server", address.host, "--port", std::to_string(address.port.value_or(25565))});
+        append(arguments, {"--server", address.host, "--port", std::to_string(address.port.value_or(instances::default_server_port))});
     }
     return arguments;
 }

@@ -119,7 +119,7 @@ void run_launch(const instances::InstanceId& id, const game::Destination& destin
 
 void launch_instance(const instances::InstanceId& id, const std::optional<std::string>& server) {
     game::LaunchClaim claim{id.text()};
-    logger.info("launch {} (server: {})", id.text(), server ? fmt::format("Some({:?})", *server) : "None");
+    logger.info("launch {} (server: {})", id.text(), server ? "Some(" + to_json_text(*server) + ")" : "None");
     try {
         run_launch(id, game::Destination::parse(server), claim);
     } catch (const std::exception& error) {

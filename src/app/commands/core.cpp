@@ -10,6 +10,8 @@
 #include "core/installation.h"
 #include "core/logger.h"
 #include "core/product.h"
+#include "core/language.h"
+#include "game/running_games.h"
 
 namespace qm::app {
 namespace {
@@ -42,6 +44,11 @@ std::string fetch_image(const std::string& url) {
     return "data:image/png;base64," + to_base64(accounts::load_picture(url));
 }
 
+void move_unused_data_dir(const std::string& destination) {
+    if (game::is_any_in_use()) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
+    move_data_dir(destination);
+}
+
 auto download_setter(DownloadStatus status) {
     return [status](std::uint64_t id) { set_download_state(id, status); };
 }
@@ -64,7 +71,7 @@ void add_core_commands(CommandTable& table) {
 
     table.task("hardware_info", {}, hardware_info);
     table.task("fetch_image", {"url"}, fetch_image);
-    table.task("move_data_dir", {"dest"}, move_data_dir);
+    table.task("move_data_dir", {"dest"}, move_unused_data_dir);
     table.task("check_update_manual", {}, check_update_manual);
 }
 

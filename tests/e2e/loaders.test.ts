@@ -1,0 +1,104 @@
+import { existsSync, rmSync } from "node:fs";
+import { basename } from "node:path";
+import { realJava } from "../stand-ins/adoptium";
+import { Vendor } from "../stand-ins/vendor";
+import { expect, test, waitFor } from "./harness";
+import { addPlayable, serveGame } from "./playable";
+
+test("the game versions are cached, and the cache serves without a network", async ({ standIns, launcher }) => {
+  const { meta } = Vendor.on(standIns).add("1.21.4").add("25w02a", { type: "snapshot" });
+  meta.down = true;
+  expect(await launcher.failure("game_versions")).toMatch(/^GET /);
+  meta.down = false;
+  const versions = await launcher.invoke("game_versions");
+  expect(versions).toMatchObject([{ id: "25w02a", kind: "snapshot" }, { id: "1.21.4", kind: "release" }]);
+  expect(await launcher.invoke("game_versions")).toEqual(versions);
+  expect(meta.requests).toHaveLength(1);
+});
+
+test("each loader lists its builds newest first, the stable ones marked", async ({ standIns, launcher }) => {
+  serveGame(standIns);
+  const listed = async (loader: string, game: string) => {
+    const builds = await launcher.invoke<{ version: string; stable: boolean }[]>("loader_versions", { loader, game });
+    return builds.map(({ version, stable }) => version + (stable ? "*" : "")).join(" ");
+  };
+  expect(await listed("fabric", "1.21.4")).toBe("0.17.0 0.16.10* 0.16.9*");
+  expect(await listed("quilt", "1.21.4")).toBe("0.28.0-beta.1 0.27.1*");
+  expect(await listed("forge", "1.20.1")).toBe("1.20.1-47.1.30 1.20.1-47.1.3*");
+  expect(await listed("neoforge", "1.21")).toBe("21.0.167*");
+  expect(await listed("neoforge", "26.1")).toBe("26.1.0.11-beta 26.1.0.0-alpha.1+snapshot-1");
+  expect(await listed("neoforge", "26.1.2")).toBe("26.1.2.74*");
+  expect(await listed("vanilla", "1.21.4")).toBe("");
+
+  standIns.setOffline(true);
+  expect(await listed("forge", "1.20.1")).toBe("1.20.1-47.1.30 1.20.1-47.1.3");
+});
+
+test.for([
+  { loader: "quilt", mcVersion: "1.21.4", loaderVersion: "", id: "quilt-loader-0.27.1-1.21.4" },
+  { loader: "forge", mcVersion: "1.20.1", loaderVersion: "47.1.30", id: "forge-1.20.1-47.1.30" },
+  { loader: "neoforge", mcVersion: "1.21.1", loaderVersion: "", id: "neoforge-21.1.200" },
+])("$loader installs and starts", async ({ id, ...keys }, { machine, launcher }) => {
+  const report = await addPlayable(machine, keys).play(launcher);
+  expect([report.entry, basename(report.classpath.at(-1) ?? "")]).toEqual(["Loader", `${id}.jar`]);
+  expect(report.classpath.filter((jar) => !existsSync(jar))).toEqual([]);
+});
+
+test("legacy Forge, named as packs name it, installs without Java", async ({ machine, home, standIns, launcher }) => {
+  Vendor.on(standIns).add("1.8.9", { legacy: true });
+  const javaPath = home.install("counted-java", `echo run >> '${home.path("java-runs")}'; exec ${realJava} "$@"`);
+  const game = addPlayable(machine, { loader: "forge", mcVersion: "1.8.9", loaderVersion: "11.15.1.2318", javaPath });
+  const report = await game.play(launcher);
+  expect(basename(report.classpath[0] ?? "")).toBe("forge-1.8.9-11.15.1.2318-1.8.9.jar");
+  expect(report.arguments).toContain("FMLTweaker");
+  expect([home.text("java-runs"), home.list("java")]).toEqual(["run\n", []]);
+});
+
+test("an installer that fails shows its last 15 lines, and is run again", async ({ machine, home, launcher }) => {
+  const game = addPlayable(machine, { loader: "forge" });
+  home.write("meta/installer.fails", "");
+  const lines = Array.from({ length: 15 }, (_, index) => `step ${index + 6}`);
+  for (const _ of ["first", "second"]) {
+    expect(await launcher.failure("launch_instance", { id: game.id })).toBe(`Installing forge failed:\n${lines.join("\n")}`);
+  }
+});
+
+test("an installer or a runtime with the wrong digest is never run", async ({ machine, home, standIns, launcher }) => {
+  const [forge, vanilla] = [addPlayable(machine, { id: "forge", loader: "forge" }), addPlayable(machine)];
+  standIns.serve("https://maven.minecraftforge.net/net/minecraftforge/forge/1.21.4-54.1.0/forge-1.21.4-54.1.0-installer.jar", "evil");
+  standIns.serve("https://github.com/adoptium/jre-21.tar.gz", "evil");
+  const failures = await Promise.all([forge, vanilla].map(({ id }) => launcher.failure("launch_instance", { id })));
+  expect(failures).toEqual([expect.stringContaining("sha1 mismatch"), expect.stringMatching(/^Couldn't download Java 21 .*sha256 mismatch/)]);
+  expect([home.list("cache/installers"), home.list("java")]).toEqual([[], []]);
+});
+
+test("an install that is killed again and again is finished by the next Play", async ({ machine, home, standIns }) => {
+  const game = addPlayable(machine, { loader: "neoforge" });
+  const killWhen = async (what: string, reached: () => unknown) => {
+    const launcher = await machine.start();
+    const playing = launcher.failure("launch_instance", { id: game.id }).catch(() => "killed");
+    await waitFor(what, reached);
+    await launcher.kill();
+    expect(await playing).toBe("killed");
+  };
+  const killDuringDownload = async (host: string) => {
+    const service = standIns.host(host);
+    const mend = service.fault({ bytesPerSecond: 20 });
+    await killWhen(host, () => service.requests.length);
+    mend();
+  };
+
+  await killDuringDownload("libraries.minecraft.net");
+  await killDuringDownload("github.com");
+  const tar = home.install("tar", "mkdir -p jdk/bin; touch jdk/bin/java; exec sleep 100");
+  await killWhen("half a runtime", () => home.list("java").some((name) => home.exists(`java/${name}/jdk/bin/java`)));
+  rmSync(tar);
+  const hang = home.write("meta/installer.hangs", "");
+  await killWhen("half an installer", () => home.exists("meta/versions/neoforge-21.4.150/neoforge-21.4.150.json"));
+  rmSync(hang);
+  await killDuringDownload("resources.download.minecraft.net");
+
+  const report = await game.play(await machine.start());
+  expect(report.classpath.filter((jar) => !existsSync(jar))).toEqual([]);
+  expect(home.list("java")).toEqual(["21"]);
+});
