@@ -33,9 +33,11 @@ std::string debug_form(const std::pair<std::string, std::string>& pair) {
 }
 
 std::string debug_form(std::chrono::nanoseconds duration) {
-    constexpr std::pair<std::int64_t, std::string_view> units[] = {{1'000'000'000, "s"}, {1'000'000, "ms"}, {1'000, "µs"}};
+    constexpr std::pair<std::int64_t, std::string_view> units[] = {
+        {1'000'000'000, "s"}, {1'000'000, "ms"}, {1'000, "µs"}};
     for (const auto& [length, unit] : units) {
-        if (duration.count() >= length) return fmt::format("{}{}", static_cast<double>(duration.count()) / length, unit);
+        if (duration.count() >= length)
+            return fmt::format("{}{}", static_cast<double>(duration.count()) / length, unit);
     }
     return fmt::format("{}ns", duration.count());
 }

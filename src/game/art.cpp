@@ -59,7 +59,8 @@ std::optional<std::string> news_picture(const Json& news, const std::string& low
 
 std::string_view version_major_minor(std::string_view version) {
     const auto first_dot = version.find('.');
-    return first_dot == std::string_view::npos ? version : version.substr(0, version.find('.', first_dot + 1));
+    return first_dot == std::string_view::npos ? version
+                                               : version.substr(0, version.find('.', first_dot + 1));
 }
 
 Json fetch_if_possible(const std::string& url) {

@@ -66,7 +66,8 @@ void copy_by_name(const Json& index, const fs::path& store, const fs::path& fold
     }
 }
 
-std::optional<fs::path> folder_of_copies(const Json& index, const std::string& name, const fs::path& game_dir) {
+std::optional<fs::path> folder_of_copies(const Json& index, const std::string& name,
+                                         const fs::path& game_dir) {
     if (as_bool(json_at(index, "map_to_resources")) == true) return game_dir / "resources";
     if (as_bool(json_at(index, "virtual")) == true) return child_path(assets_dir() / "virtual", name);
     return std::nullopt;

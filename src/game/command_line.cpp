@@ -4,11 +4,11 @@
 #include <map>
 
 #include "base/text.h"
+#include "core/net/url.h"
 #include "core/product.h"
 #include "game/assets.h"
 #include "game/layout.h"
 #include "game/rules.h"
-#include "instances/servers/address.h"
 
 namespace qm::game {
 namespace {
@@ -20,7 +20,8 @@ void append(Arguments& arguments, const Arguments& more) {
 }
 
 bool mentions(const Arguments& arguments, std::string_view placeholder) {
-    return std::ranges::any_of(arguments, [&](const auto& argument) { return contains(argument, placeholder); });
+    return std::ranges::any_of(arguments,
+                               [&](const auto& argument) { return contains(argument, placeholder); });
 }
 
 Placeholders placeholders_of(const LaunchPlan& plan) {
@@ -69,7 +70,8 @@ std::string filled_in(std::string_view text, const Placeholders& values) {
         const auto end = text.find('}', start);
         if (end == std::string_view::npos) return result += text;
         const auto value = values.find(text.substr(start + 2, end - start - 2));
-        result += value == values.end() ? std::string{text.substr(0, end + 1)} : std::string{text.substr(0, start)} + value->second;
+        result += value == values.end() ? std::string{text.substr(0, end + 1)}
+                                        : std::string{text.substr(0, start)} + value->second;
         text.remove_prefix(end + 1);
     }
 }
@@ -118,8 +120,9 @@ Arguments game_arguments(const LaunchPlan& plan, const Placeholders& values) {
 
     auto arguments = filled_in(wanted, values);
     if (plan.destination.server && !mentions(wanted, "${quickPlayMultiplayer}")) {
-        const auto address = instances::parse_server_address(*plan.destination.server);
-        append(arguments, {"--server", address.host, "--port", std::to_string(address.port.value_or(instances::default_server_port))});
+        const auto address = parse_url("tcp://" + *plan.destination.server).value_or(Url{});
+        append(arguments,
+               {"--server", address.host, "--port", std::to_string(address.port ? address.port : 25565)});
     }
     return arguments;
 }
@@ -145,7 +148,8 @@ std::string loggable_command_line(LaunchPlan plan) {
 bool needs_argument_file(const CommandLine& line, const LaunchPlan& plan) {
     // Windows allows 32,767 characters, of which the program's path and the quotes take some.
     constexpr std::size_t longest_on_windows = 30'000;
-    return plan.system == System::Windows && plan.jvm.java_major >= 9 && join(line.all(), " ").size() > longest_on_windows;
+    return plan.system == System::Windows && plan.jvm.java_major >= 9 &&
+           join(line.all(), " ").size() > longest_on_windows;
 }
 
 }  // namespace qm::game

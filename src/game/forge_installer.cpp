@@ -34,7 +34,8 @@ std::string installer_url(const std::string& loader, const std::string& version)
 }
 
 fs::path download_installer(const std::string& loader, const std::string& version) {
-    const auto file = child_path(cache_dir() / "installers", fmt::format("{}-{}-installer.jar", loader, version));
+    const auto file =
+        child_path(cache_dir() / "installers", fmt::format("{}-{}-installer.jar", loader, version));
     const auto url = installer_url(loader, version);
     const auto sha1 = to_ascii_lower(trim(fetch_bytes(url + ".sha1")).substr(0, 40));
     if (!is_file(file) || hex_digest_of_file(Hash::Sha1, file) != sha1) {
@@ -56,18 +57,21 @@ std::string last_lines(const platform::Finished& run) {
     return join(lines, "\n");
 }
 
-void run_installer(const fs::path& installer, const Java& java, const std::string& loader, const std::string& id) {
+void run_installer(const fs::path& installer, const Java& java, const std::string& loader,
+                   const std::string& id) {
     // The installer refuses a folder that does not look like the vendor launcher's.
     const auto profiles = meta_dir() / "launcher_profiles.json";
     if (!path_exists(profiles)) replace_file(profiles, R"({"profiles":{}})");
 
     replace_file(unfinished_mark(id), "");
-    const auto run = platform::run_program({.program = find_java_exe(java.program),
-                                            .arguments = {"-jar", to_text(installer), "--installClient", to_text(meta_dir())},
-                                            .working_folder = installer.parent_path(),
-                                            .ends_with_launcher = true});
+    const auto run = platform::run_program(
+        {.program = find_java_exe(java.program),
+         .arguments = {"-jar", to_text(installer), "--installClient", to_text(meta_dir())},
+         .working_folder = installer.parent_path(),
+         .ends_with_launcher = true});
     if (run.exit_code != 0 || !is_file(version_json_path(id))) {
-        throw ErrorChain{tr("Instalace {} selhala:\n{}", "Installing {} failed:\n{}", loader, last_lines(run))};
+        throw ErrorChain{
+            tr("Instalace {} selhala:\n{}", "Installing {} failed:\n{}", loader, last_lines(run))};
     }
     fs::remove(unfinished_mark(id));
 }
@@ -117,8 +121,10 @@ std::string install_legacy_forge(const fs::path& installer, const std::string& g
         if (version[key].is_null()) version[key] = game;
     }
 
-    const auto coordinate = required_text(json_at(profile, "install", "path"), "install_profile bez cesty k Forge");
-    const auto entry_name = required_text(json_at(profile, "install", "filePath"), "install_profile bez souboru Forge");
+    const auto coordinate =
+        required_text(json_at(profile, "install", "path"), "install_profile bez cesty k Forge");
+    const auto entry_name =
+        required_text(json_at(profile, "install", "filePath"), "install_profile bez souboru Forge");
     const auto library = descendant_path(libraries_dir(), MavenName::parse(coordinate).path());
     if (!path_exists(library)) {
         const auto bytes = archive.read(entry_name);

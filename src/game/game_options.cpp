@@ -11,15 +11,9 @@ namespace qm::game {
 namespace {
 
 const OptionLines recording_options{
-    {"bobView", "false"},
-    {"fovEffectScale", "0.0"},
-    {"screenEffectScale", "0.0"},
-    {"darknessEffectScale", "0.0"},
-    {"damageTiltStrength", "0.0"},
-    {"showAutosaveIndicator", "false"},
-    {"tutorialStep", "none"},
-    {"onboardAccessibility", "false"},
-    {"narrator", "0"},
+    {"bobView", "false"},           {"fovEffectScale", "0.0"},         {"screenEffectScale", "0.0"},
+    {"darknessEffectScale", "0.0"}, {"damageTiltStrength", "0.0"},     {"showAutosaveIndicator", "false"},
+    {"tutorialStep", "none"},       {"onboardAccessibility", "false"}, {"narrator", "0"},
 };
 
 void set_option_lines(OptionLines& options, const OptionLines& wanted) {

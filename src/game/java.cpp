@@ -34,17 +34,20 @@ std::optional<int> major_of(const fs::path& program) {
 }
 
 DownloadItem published_archive(int major, System system) {
-    const auto reply = http_client().send(HttpRequest::get(fmt::format(
-        "https://api.adoptium.net/v3/assets/latest/{}/hotspot?os={}&architecture=x64&image_type=jre&vendor=eclipse",
-        major, system_name(system))));
+    const auto reply = http_client().send(
+        HttpRequest::get(fmt::format("https://api.adoptium.net/v3/assets/latest/{}/"
+                                     "hotspot?os={}&architecture=x64&image_type=jre&vendor=eclipse",
+                                     major, system_name(system))));
     if (!reply.ok()) throw ErrorChain{status_text(reply.status)};
     const auto releases = reply.json();
     const auto& package = json_at(releases, 0, "binary", "package");
-    if (text_at(package, "link").empty() || text_at(package, "checksum").empty()) fail("no published runtime");
-    return {.url = text_at(package, "link"),
-            .path = cache_dir() / fmt::format("java-{}.{}", major, system == System::Windows ? "zip" : "tar.gz"),
-            .size = as_unsigned(json_at(package, "size")),
-            .sha256 = text_at(package, "checksum")};
+    if (text_at(package, "link").empty() || text_at(package, "checksum").empty())
+        fail("no published runtime");
+    return {
+        .url = text_at(package, "link"),
+        .path = cache_dir() / fmt::format("java-{}.{}", major, system == System::Windows ? "zip" : "tar.gz"),
+        .size = as_unsigned(json_at(package, "size")),
+        .sha256 = text_at(package, "checksum")};
 }
 
 fs::path download_runtime(int major, const ProgressTask& progress) try {
@@ -62,7 +65,8 @@ fs::path download_runtime(int major, const ProgressTask& progress) try {
     download_afresh(archive, &handle);
     return archive.path;
 } catch (const ErrorChain& error) {
-    throw ErrorChain{tr("Java {} se nepodařilo stáhnout ({})", "Couldn't download Java {} ({})", major, error.what())};
+    throw ErrorChain{
+        tr("Java {} se nepodařilo stáhnout ({})", "Couldn't download Java {} ({})", major, error.what())};
 }
 
 void unpack_zip(const fs::path& archive, const fs::path& folder) {
@@ -110,7 +114,8 @@ fs::path ensure_java_runtime(int major, const ProgressTask& progress) {
 Java ensure_java(const std::string& chosen_path, int needed_major, const ProgressTask& progress) {
     if (!is_blank(chosen_path)) {
         const auto chosen = trim(chosen_path);
-        const auto program = is_plain_name(chosen) ? platform::find_program(chosen).value_or(to_path(chosen)) : to_path(chosen);
+        const auto program = is_plain_name(chosen) ? platform::find_program(chosen).value_or(to_path(chosen))
+                                                   : to_path(chosen);
         // A Java of unknown age gets only the options that every one understands.
         return {program, major_of(program).value_or(8)};
     }
@@ -121,7 +126,9 @@ Java ensure_java(const std::string& chosen_path, int needed_major, const Progres
 
 void unpack_java_runtime(const fs::path& folder, const fs::path& archive) {
     StagedFolder staged{folder};
-    with_context("extract java", [&] { (extension_of(archive) == "zip" ? unpack_zip : unpack_tarball)(archive, staged.path()); });
+    with_context("extract java", [&] {
+        (extension_of(archive) == "zip" ? unpack_zip : unpack_tarball)(archive, staged.path());
+    });
     staged.commit();
 }
 

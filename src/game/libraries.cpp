@@ -100,7 +100,8 @@ Libraries plan_libraries(const Json& version, System system) {
 
     if (const auto& client = json_at(version, "downloads", "client"); client.is_object()) {
         // The largest file starts first, so that it is not the one left to wait for.
-        plan.downloads.insert(plan.downloads.begin(), described_download(client, version_jar_path(client_jar_id(version))));
+        plan.downloads.insert(plan.downloads.begin(),
+                              described_download(client, version_jar_path(client_jar_id(version))));
     }
     if (const auto& file = json_at(version, "logging", "client", "file"); file.is_object()) {
         plan.logging_configuration = child_path(assets_dir() / "log_configs", text_at(file, "id"));
@@ -111,8 +112,8 @@ Libraries plan_libraries(const Json& version, System system) {
 
 Libraries resolve_libraries(const Json& version, const ProgressTask& progress) {
     auto plan = plan_libraries(version, platform::current_system());
-    download_all(plan.downloads, libraries_at_a_time, progress.id(), tr("Stahuji knihovny", "Downloading libraries"),
-                 AfterFailure::GiveUp);
+    download_all(plan.downloads, libraries_at_a_time, progress.id(),
+                 tr("Stahuji knihovny", "Downloading libraries"), AfterFailure::GiveUp);
     return plan;
 }
 

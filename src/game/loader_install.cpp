@@ -12,8 +12,8 @@ namespace {
 
 std::string install_meta_profile(const LoaderChoice& choice, const ProgressTask& progress) {
     progress.report(tr("Instaluji {} {}", "Installing {} {}", choice.loader, choice.version));
-    const auto profile = fetch_json(
-        fmt::format("{}/{}/profile/json", loader_meta_url(choice.loader, choice.game), url_segment(choice.version)));
+    const auto profile = fetch_json(fmt::format(
+        "{}/{}/profile/json", loader_meta_url(choice.loader, choice.game), url_segment(choice.version)));
     const auto id = text_at(profile, "id");
     write_json(version_json_path(id), profile);
     return id;
@@ -27,7 +27,8 @@ std::string install_loader_profile(LoaderChoice choice, const ProgressTask& prog
     if (!has_meta_service && !has_installer) return choice.game;
 
     if (choice.version.empty()) {
-        choice.version = pick_loader_version(loader_versions(choice.loader, choice.game), choice.loader, choice.game);
+        choice.version =
+            pick_loader_version(loader_versions(choice.loader, choice.game), choice.loader, choice.game);
     }
     return has_installer ? install_with_installer(choice, progress) : install_meta_profile(choice, progress);
 }

@@ -29,7 +29,8 @@ Entries meta_versions(const std::string& loader, const std::string& game) {
 
 /// Oldest first.
 std::vector<std::string> forge_builds(const std::string& game) {
-    const auto builds = fetch_cached(forge_lists + "maven-metadata.json", cache_dir() / "forge-maven-metadata.json", 1h);
+    const auto builds =
+        fetch_cached(forge_lists + "maven-metadata.json", cache_dir() / "forge-maven-metadata.json", 1h);
     return as_texts(json_at(builds, game));
 }
 
@@ -51,7 +52,8 @@ Entries forge_versions(const std::string& game) {
     const auto recommended = recommended_forge(game);
     Entries entries;
     for (const auto& build : builds | std::views::reverse) {
-        entries.push_back({build, !recommended.empty() && is_build(without_prefix(build, game + "-"), recommended)});
+        entries.push_back(
+            {build, !recommended.empty() && is_build(without_prefix(build, game + "-"), recommended)});
     }
     return entries;
 }
@@ -64,12 +66,14 @@ std::string neoforge_prefix(const std::string& game) {
 }
 
 Entries neoforge_versions(const std::string& game) {
-    const auto reply = fetch_json("https://maven.neoforged.net/api/maven/versions/releases/net/neoforged/neoforge");
+    const auto reply =
+        fetch_json("https://maven.neoforged.net/api/maven/versions/releases/net/neoforged/neoforge");
     const auto builds = as_texts(json_at(reply, "versions"));
     const auto prefix = neoforge_prefix(game);
     Entries entries;
     for (const auto& build : builds | std::views::reverse) {
-        if (build.starts_with(prefix)) entries.push_back({build, !contains(build, "beta") && !contains(build, "alpha")});
+        if (build.starts_with(prefix))
+            entries.push_back({build, !contains(build, "beta") && !contains(build, "alpha")});
     }
     return entries;
 }
@@ -84,7 +88,8 @@ Entries loader_versions(const std::string& loader, const std::string& game) {
 }
 
 std::string pick_loader_version(const Entries& versions, const std::string& loader, const std::string& game) {
-    if (versions.empty()) throw ErrorChain{tr("{} pro {} neexistuje", "{} doesn't exist for {}", loader, game)};
+    if (versions.empty())
+        throw ErrorChain{tr("{} pro {} neexistuje", "{} doesn't exist for {}", loader, game)};
     const auto stable = std::ranges::find(versions, true, &LoaderVersionEntry::stable);
     return (stable == versions.end() ? versions.front() : *stable).version;
 }

@@ -16,7 +16,8 @@ fs::path options_file(const fs::path& game_dir) {
 OptionLines read_option_lines(const fs::path& file) {
     if (!path_exists(file)) return {};
     OptionLines lines;
-    for (const auto& line : split_lines(with_context("read " + to_text(file), [&] { return read_file(file); }))) {
+    for (const auto& line :
+         split_lines(with_context("read " + to_text(file), [&] { return read_file(file); }))) {
         const auto colon = line.find(':');
         if (colon != std::string::npos) lines.push_back({line.substr(0, colon), line.substr(colon + 1)});
     }

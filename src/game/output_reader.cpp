@@ -70,7 +70,8 @@ void OutputDecoder::add_to_event(std::string_view line) {
     const auto end = line.find(event_end);
     std::string text{line.substr(0, end)};
     for (const auto wrapper : wrappers) text = replace_all(text, wrapper, "");
-    if (!is_blank(text)) take_(header_ ? *std::exchange(header_, std::nullopt) + std::string{trim(text)} : text);
+    if (!is_blank(text))
+        take_(header_ ? *std::exchange(header_, std::nullopt) + std::string{trim(text)} : text);
     if (end != std::string_view::npos) finish_event();
 }
 

@@ -23,7 +23,8 @@ void fetch_version_json(const std::string& id) {
     const auto manifest = fetch_version_manifest();
     for (const auto& entry : list_at(manifest, "versions")) {
         if (text_at(entry, "id") != id) continue;
-        return download_file({.url = text_at(entry, "url"), .path = file, .sha1 = as_text(json_at(entry, "sha1"))});
+        return download_file(
+            {.url = text_at(entry, "url"), .path = file, .sha1 = as_text(json_at(entry, "sha1"))});
     }
     throw ErrorChain{tr("Verze {} neexistuje", "Version {} doesn't exist", id)};
 }
@@ -80,7 +81,8 @@ Json inherit(Json child, const Json& parent) {
     for (const auto& [key, value] : as_object(parent)) {
         if (json_at(child, key).is_null()) child[key] = value;
     }
-    if (!child.contains("inheritsFrom") && json_at(child, "jar").is_null()) child["jar"] = text_at(parent, "id");
+    if (!child.contains("inheritsFrom") && json_at(child, "jar").is_null())
+        child["jar"] = text_at(parent, "id");
     return child;
 }
 

@@ -20,8 +20,8 @@ const std::map<std::string_view, std::string_view> build_of_game_version{
 
 bool is_fabric_api(const fs::directory_entry& entry) {
     const auto name = to_ascii_lower(file_name_of(entry.path()));
-    return name.ends_with(".jar") &&
-           (name.starts_with("fabric-api") || name.starts_with("qfapi") || name.starts_with("quilted-fabric-api"));
+    return name.ends_with(".jar") && (name.starts_with("fabric-api") || name.starts_with("qfapi") ||
+                                      name.starts_with("quilted-fabric-api"));
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ std::optional<std::string> qmod_jar_name(std::string_view game_version, std::str
     const auto build = build_of_game_version.find(game_version);
     if (build == build_of_game_version.end()) return std::nullopt;
     if (loader == "fabric" || loader == "quilt") return fmt::format("quelmar-mod-{}.jar", build->second);
-    if (loader == "forge" || loader == "neoforge") return fmt::format("quelmar-mod-{}-{}.jar", build->second, loader);
+    if (loader == "forge" || loader == "neoforge")
+        return fmt::format("quelmar-mod-{}-{}.jar", build->second, loader);
     return std::nullopt;
 }
 

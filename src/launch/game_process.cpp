@@ -23,7 +23,8 @@ game::Arguments java_arguments(const game::LaunchPlan& plan) {
     return line.all();
 }
 
-std::shared_future<void> start_reader(const StartedGame& started, platform::Stream stream, const std::string& secret) {
+std::shared_future<void> start_reader(const StartedGame& started, platform::Stream stream,
+                                      const std::string& secret) {
     const auto reader = std::make_shared<std::packaged_task<void()>>(
         [instance = started.instance, process = started.process, stream, secret] {
             game::read_game_output(instance, *process, stream, secret);
@@ -43,8 +44,9 @@ StartedGame start_game(const std::string& instance, const fs::path& java, const 
                                     .pipe_output = true,
                                     .pipe_errors = true};
     StartedGame started{instance};
-    started.process = with_context(tr("Javu {} se nepodařilo spustit", "Couldn't start Java at {}", to_text(java)),
-                                   [&] { return platform::Process::start(command); });
+    started.process =
+        with_context(tr("Javu {} se nepodařilo spustit", "Couldn't start Java at {}", to_text(java)),
+                     [&] { return platform::Process::start(command); });
     started.start_time = Clock::now();
 
     game::reset_game_log(instance);

@@ -31,27 +31,33 @@ void check_disk_space() {
     const auto free = free_space_of(data_dir());
     if (!free || *free >= 5 * gibibyte) return;
     if (*free < gibibyte) {
-        throw ErrorChain{tr("Na disku zbývá jen {} MB. Uvolni místo, nebo přesuň data v Nastavení.",
-                            "Only {} MB is left on the disk. Free up some space, or move your data in Settings.", *free >> 20)};
+        throw ErrorChain{
+            tr("Na disku zbývá jen {} MB. Uvolni místo, nebo přesuň data v Nastavení.",
+               "Only {} MB is left on the disk. Free up some space, or move your data in Settings.",
+               *free >> 20)};
     }
     emit_json_event("low-disk", *free);
 }
 
 /// Answers the id of the version to launch. Once installed, it is kept until the player picks another.
 std::string install_version(const Instance& instance, const ProgressTask& progress) {
-    if (!instance.installed_id.empty() && game::is_version_installed(instance.installed_id)) return instance.installed_id;
+    if (!instance.installed_id.empty() && game::is_version_installed(instance.installed_id))
+        return instance.installed_id;
 
     const auto id = game::install_loader_profile(
         {instance.mc_version, instance.loader, instance.loader_version, instance.java_path}, progress);
     instances::change_instance(instance.id, [&](Instance& stored) {
         // The player may have picked another version while this one was being installed.
-        const auto choice = [](const Instance& it) { return std::tie(it.mc_version, it.loader, it.loader_version); };
+        const auto choice = [](const Instance& it) {
+            return std::tie(it.mc_version, it.loader, it.loader_version);
+        };
         if (choice(stored) == choice(instance)) stored.installed_id = id;
     });
     return id;
 }
 
-void download_game_files(game::LaunchPlan& plan, const std::string& version_id, const ProgressTask& progress) {
+void download_game_files(game::LaunchPlan& plan, const std::string& version_id,
+                         const ProgressTask& progress) {
     plan.libraries = game::resolve_libraries(plan.version, progress);
     plan.client_jar = game::ensure_client_jar(version_id, plan.version);
     // In the instance, because Windows locks the libraries that a running game has loaded.
@@ -83,7 +89,8 @@ void record_last_played(const Instance& instance) try {
 }
 
 /// The road of Play.
-void run_launch(const instances::InstanceId& id, const game::Destination& destination, game::LaunchClaim& claim) {
+void run_launch(const instances::InstanceId& id, const game::Destination& destination,
+                game::LaunchClaim& claim) {
     ProgressTask progress{id.text()};
     progress.report(tr("Připravuji hru", "Preparing the game"));
     const auto instance = instances::load_instance(id);

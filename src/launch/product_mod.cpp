@@ -17,7 +17,8 @@ bool lacks_loader_api(const instances::Instance& instance, const fs::path& mods)
 }
 
 /// The shipped build that this instance is to have.
-std::optional<fs::path> wanted_build(const instances::Instance& instance, const Settings& settings, const fs::path& mods) {
+std::optional<fs::path> wanted_build(const instances::Instance& instance, const Settings& settings,
+                                     const fs::path& mods) {
     const auto name = integrations::qmod_jar_name(instance.mc_version, instance.loader);
     if (!name || !settings.quelmar_mod || instance.no_quelmar_mod) return std::nullopt;
 

@@ -71,7 +71,8 @@ void run_game_watcher(const StartedGame& started) {
     if (add_play_time(id, exit.seconds)) {
         if (current_settings().backup_on_exit) back_up_worlds(id);
     }
-    logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds, killed);
+    logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds,
+                killed);
 
     bring_back_launcher();
     emit_json_event("game-exit", exit);

@@ -6,15 +6,26 @@ import { expect, test, waitFor } from "./harness";
 import { addPlayable, serveGame } from "./playable";
 
 const after = (list: string[], option: string) => list[list.indexOf(option) + 1];
-const isAlive = (pid: number) => existsSync(`/proc/${pid}`) && !readFileSync(`/proc/${pid}/stat`, "utf8").includes(") Z ");
+const isAlive = (pid: number) =>
+  existsSync(`/proc/${pid}`) && !readFileSync(`/proc/${pid}/stat`, "utf8").includes(") Z ");
 
-test("one Play installs Fabric and Java into a Czech folder, and the next needs no network", async ({ machine, home, standIns }) => {
+test("one Play installs Fabric and Java into a Czech folder, and the next needs no network", async ({
+  machine,
+  home,
+  standIns,
+}) => {
   const dataDir = home.path("../Žluť x");
   const microsoft = Microsoft.on(standIns);
   const account = microsoft.storedAccount(microsoft.add("Alex"));
   home.write(`${dataDir}/accounts.json`, { active: account.id, accounts: [account] });
   const script = [{ event: `(Session ID is token:${account.accessToken})` }, "stay" as const];
-  const game = addPlayable(machine, { dataDir, loader: "fabric", jvmArgs: '"-Dmotto=a b"', width: 800, script });
+  const game = addPlayable(machine, {
+    dataDir,
+    loader: "fabric",
+    jvmArgs: '"-Dmotto=a b"',
+    width: 800,
+    script,
+  });
   const launcher = await machine.start({ settings: { dataDir, jvmArgs: "-Dglobal=1" } });
 
   const report = await game.play(launcher, "play.example.test:25570");
@@ -42,21 +53,42 @@ test("one Play installs Fabric and Java into a Czech folder, and the next needs 
   expect(home.text("launcher.log")).toContain("--accessToken ***");
   expect(home.text("launcher.log")).not.toContain(account.accessToken);
   expect(launcher.events("progress").at(-1)).toEqual({ task: game.id, label: "", done: 1, total: 0 });
-  expect(game.record()).toMatchObject({ installedId: "fabric-loader-0.16.10-1.21.4", lastPlayed: expect.toSatisfy((time) => time > 0) });
+  expect(game.record()).toMatchObject({
+    installedId: "fabric-loader-0.16.10-1.21.4",
+    lastPlayed: expect.toSatisfy((time) => time > 0),
+  });
   expect(home.text(game.path("options.txt"))).toBe("onboardAccessibility:false\n");
-  expect(home.json(game.path("config/quelmarmod-launcher.json"))).toEqual({ language: "en", accentColor: "#e11d38", streamerMode: false });
+  expect(home.json(game.path("config/quelmarmod-launcher.json"))).toEqual({
+    language: "en",
+    accentColor: "#e11d38",
+    streamerMode: false,
+  });
   expect(statSync(game.path("config/quelmarmod-bridge.json")).mode & 0o077).toBe(0);
-  await waitFor("the log window in the launcher's place", () => launcher.windows.logs && !launcher.windows.main?.visible);
+  await waitFor(
+    "the log window in the launcher's place",
+    () => launcher.windows.logs && !launcher.windows.main?.visible,
+  );
 
   expect(await game.end(launcher)).toMatchObject({ code: 0, crash: null });
   await waitFor("the launcher to come back", () => launcher.windows.main?.visible);
   standIns.setOffline(true);
-  expect(after((await game.play(launcher, "world:My ${world}")).arguments, "--quickPlaySingleplayer")).toBe("My ${world}");
+  expect(after((await game.play(launcher, "world:My ${world}")).arguments, "--quickPlaySingleplayer")).toBe(
+    "My ${world}",
+  );
 });
 
-test("an old version gets its assets by name and joins with --server", async ({ machine, home, standIns, launcher }) => {
+test("an old version gets its assets by name and joins with --server", async ({
+  machine,
+  home,
+  standIns,
+  launcher,
+}) => {
   const assets = { "sound/a.ogg": "same", "sound/b.ogg": "same" };
-  const vendor = Vendor.on(standIns).add("1.5.2", { legacy: true, assets, index: { map_to_resources: true } });
+  const vendor = Vendor.on(standIns).add("1.5.2", {
+    legacy: true,
+    assets,
+    index: { map_to_resources: true },
+  });
   const game = addPlayable(machine, { mcVersion: "1.5.2" });
 
   const report = await game.play(launcher, "[::1]:25570");
@@ -69,9 +101,18 @@ test("an old version gets its assets by name and joins with --server", async ({ 
   expect(home.list("java")).toEqual(["8"]);
 });
 
-test("libraries come 24 and assets 48 at a time, and a lost file comes again", async ({ machine, home, standIns, launcher }) => {
-  const many = (name: (index: number) => string) => Object.fromEntries(Array.from({ length: 60 }, (_, index) => [name(index), `file ${index}`]));
-  const vendor = Vendor.on(standIns).add("1.21.4", { libraries: many((index) => `a:lib${index}:1`), assets: many(String) });
+test("libraries come 24 and assets 48 at a time, and a lost file comes again", async ({
+  machine,
+  home,
+  standIns,
+  launcher,
+}) => {
+  const many = (name: (index: number) => string) =>
+    Object.fromEntries(Array.from({ length: 60 }, (_, index) => [name(index), `file ${index}`]));
+  const vendor = Vendor.on(standIns).add("1.21.4", {
+    libraries: many((index) => `a:lib${index}:1`),
+    assets: many(String),
+  });
   const holdUntil = (service: typeof vendor.meta, count: number) =>
     service.fault({ until: waitFor("a full batch", () => service.peak >= count) });
   holdUntil(vendor.libraries, 24);
@@ -89,14 +130,23 @@ test("libraries come 24 and assets 48 at a time, and a lost file comes again", a
   expect([home.exists(asset), home.text("meta/libraries/a/lib7/1/lib7-1.jar")]).toEqual([true, "file 7"]);
 });
 
-test("a second Play and a move of the data are refused from the installation on", async ({ machine, home, standIns, launcher }) => {
+test("a second Play and a move of the data are refused from the installation on", async ({
+  machine,
+  home,
+  standIns,
+  launcher,
+}) => {
   const game = addPlayable(machine);
   const { resources } = Vendor.on(standIns);
   let refused = false;
   resources.fault({ until: waitFor("the refusals", () => refused) });
   const expectRefusals = async () => {
-    expect(await launcher.failure("launch_instance", { id: game.id })).toBe("This instance is already running");
-    expect(await launcher.failure("move_data_dir", { dest: home.path("../moved") })).toBe("Close the game first.");
+    expect(await launcher.failure("launch_instance", { id: game.id })).toBe(
+      "This instance is already running",
+    );
+    expect(await launcher.failure("move_data_dir", { dest: home.path("../moved") })).toBe(
+      "Close the game first.",
+    );
   };
 
   const playing = game.play(launcher);
@@ -110,20 +160,32 @@ test("a second Play and a move of the data are refused from the installation on"
   expect(await launcher.invoke("running_games")).toEqual([game.id]);
 });
 
-test("a launch that fails says why, ends its progress and can be tried again", async ({ machine, home, launcher }) => {
-  const failureWith = (keys: object) => launcher.failure("launch_instance", { id: addPlayable(machine, { ...keys }).id });
+test("a launch that fails says why, ends its progress and can be tried again", async ({
+  machine,
+  home,
+  launcher,
+}) => {
+  const failureWith = (keys: object) =>
+    launcher.failure("launch_instance", { id: addPlayable(machine, { ...keys }).id });
   expect(await failureWith({ loader: "forge", mcVersion: "1.19" })).toBe("forge doesn't exist for 1.19");
-  expect(await failureWith({ javaPath: "/nowhere/java" })).toMatch(/^Couldn't start Java at \/nowhere\/java: /);
+  expect(await failureWith({ javaPath: "/nowhere/java" })).toMatch(
+    /^Couldn't start Java at \/nowhere\/java: /,
+  );
   expect(await failureWith({ installedId: "../../outside" })).toMatch(/^invalid name/);
   expect(await failureWith({ loader: "neoforge", loaderVersion: "../../outside" })).toMatch(/^invalid name/);
   home.merge("instances/survival/instance.json", { loader: "vanilla", mcVersion: "9.9" });
   expect(await launcher.failure("launch_instance", { id: "survival" })).toBe("Version 9.9 doesn't exist");
   home.write("accounts.json", {});
-  expect(await launcher.failure("launch_instance", { id: "survival" })).toBe("Add an account first (top right)");
+  expect(await launcher.failure("launch_instance", { id: "survival" })).toBe(
+    "Add an account first (top right)",
+  );
   expect(launcher.events("progress").filter(({ total }) => total === 0)).toHaveLength(6);
 });
 
-test("stopping a game ends its grandchild, adds the play time and is no crash", async ({ machine, launcher }) => {
+test("stopping a game ends its grandchild, adds the play time and is no crash", async ({
+  machine,
+  launcher,
+}) => {
   const game = addPlayable(machine, { playtimeSecs: 100, script: [{ sleep: 1100 }, "grandchild", "stay"] });
   await game.play(launcher);
   const grandchild = Number((await launcher.event("game-log")).line.split(" ")[1]);
@@ -137,9 +199,17 @@ test("stopping a game ends its grandchild, adds the play time and is no crash", 
   await waitFor("the grandchild to end", () => !isAlive(grandchild));
 });
 
-test("the log goes on after bad bytes, keeps 3000 lines and is whole at the exit", async ({ machine, launcher }) => {
+test("the log goes on after bad bytes, keeps 3000 lines and is whole at the exit", async ({
+  machine,
+  launcher,
+}) => {
   const open = '<log4j:Event level="FATAL" thread="main">\n<log4j:Message><![CDATA[last words';
-  const script = [{ flood: 20_000 }, { bytes: Buffer.from([0x41, 0xff, 0x0a]) }, { print: open }, { exit: 3 }];
+  const script = [
+    { flood: 20_000 },
+    { bytes: Buffer.from([0x41, 0xff, 0x0a]) },
+    { print: open },
+    { exit: 3 },
+  ];
   const game = addPlayable(machine, { script });
   expect(await game.playToEnd(launcher)).toMatchObject({ code: 3 });
 
@@ -153,34 +223,55 @@ test("the log goes on after bad bytes, keeps 3000 lines and is whole at the exit
   expect(await launcher.invoke("game_logs", { id: game.id })).toEqual(["anew"]);
 });
 
-test("one world that cannot be backed up at the exit does not cost the others theirs", async ({ machine, home }) => {
+test("one world that cannot be backed up at the exit does not cost the others theirs", async ({
+  machine,
+  home,
+}) => {
   const game = addPlayable(machine, { script: [] });
   // No archive can be named after the middle one.
-  for (const world of ["First", "x".repeat(250), "Last"]) home.write(game.path(`saves/${world}/level.dat`), "level");
+  for (const world of ["First", "x".repeat(250), "Last"])
+    home.write(game.path(`saves/${world}/level.dat`), "level");
   await game.playToEnd(await machine.start({ settings: { backupOnExit: true } }));
   expect(home.list("backups/survival/worlds").map((name) => name.split("__")[0])).toEqual(["First", "Last"]);
   expect(home.text("launcher.log")).toContain("backup of world xxx");
 });
 
 test("the game outlives a launcher that closes", async ({ machine }) => {
-  const game = addPlayable(machine, { script: [{ sleep: 500 }, { flood: 10_000 }, { write: "alive", text: "yes" }] });
+  const game = addPlayable(machine, {
+    script: [{ sleep: 500 }, { flood: 10_000 }, { write: "alive", text: "yes" }],
+  });
   const launcher = await machine.start({ settings: { onLaunch: "close" } });
   launcher.invoke("launch_instance", { id: game.id }).catch(() => "it may end before it answers");
   expect(await launcher.program.exited).toBe(0);
   await waitFor("the game to go on", () => existsSync(game.path("alive")));
 });
 
-test("--selftest plays a game and tidies up, and a launch that fails is an error", async ({ machine, home, standIns }) => {
+test("--selftest plays a game and tidies up, and a launch that fails is an error", async ({
+  machine,
+  home,
+  standIns,
+}) => {
   serveGame(standIns);
   const options = { env: { QM_HOLD: "+0" }, settings: { ramMb: 256 } };
   const { code, stdout } = await machine.run(["--selftest"], options);
-  expect(stdout).toMatch(/launch returned after [\d.]+m?s: ok\n---- last log lines ----\n.*Sound engine started\nSELFTEST OK\n$/);
+  expect(stdout).toMatch(
+    /launch returned after [\d.]+m?s: ok\n---- last log lines ----\n.*Sound engine started\nSELFTEST OK\n$/,
+  );
   expect([code, home.list("instances"), home.json("accounts.json").accounts]).toEqual([0, [], []]);
 
   addPlayable(machine, { name: "selftest vanilla 1.21.4", script: [{ exit: 1 }] });
-  const crashed = await machine.run(["--selftest", "1.21.4", "vanilla"], { env: { QM_HOLD: "0", QM_KEEP: "" } });
-  expect([crashed.code, crashed.stdout.endsWith("SELFTEST FAILED\n"), home.list("instances")]).toEqual([0, true, ["survival"]]);
+  const crashed = await machine.run(["--selftest", "1.21.4", "vanilla"], {
+    env: { QM_HOLD: "0", QM_KEEP: "" },
+  });
+  expect([crashed.code, crashed.stdout.endsWith("SELFTEST FAILED\n"), home.list("instances")]).toEqual([
+    0,
+    true,
+    ["survival"],
+  ]);
 
   const failed = await machine.run(["--selftest", "9.9", "vanilla"]);
-  expect([failed.code, failed.stderr]).toEqual([1, expect.stringContaining("SELFTEST ERROR: Version 9.9 doesn't exist")]);
+  expect([failed.code, failed.stderr]).toEqual([
+    1,
+    expect.stringContaining("SELFTEST ERROR: Version 9.9 doesn't exist"),
+  ]);
 });

@@ -5,13 +5,19 @@ import { Vendor } from "../stand-ins/vendor";
 import { expect, test, waitFor } from "./harness";
 import { addPlayable, serveGame } from "./playable";
 
-test("the game versions are cached, and the cache serves without a network", async ({ standIns, launcher }) => {
+test("the game versions are cached, and the cache serves without a network", async ({
+  standIns,
+  launcher,
+}) => {
   const { meta } = Vendor.on(standIns).add("1.21.4").add("25w02a", { type: "snapshot" });
   meta.down = true;
   expect(await launcher.failure("game_versions")).toMatch(/^GET /);
   meta.down = false;
   const versions = await launcher.invoke("game_versions");
-  expect(versions).toMatchObject([{ id: "25w02a", kind: "snapshot" }, { id: "1.21.4", kind: "release" }]);
+  expect(versions).toMatchObject([
+    { id: "25w02a", kind: "snapshot" },
+    { id: "1.21.4", kind: "release" },
+  ]);
   expect(await launcher.invoke("game_versions")).toEqual(versions);
   expect(meta.requests).toHaveLength(1);
 });
@@ -19,7 +25,10 @@ test("the game versions are cached, and the cache serves without a network", asy
 test("each loader lists its builds newest first, the stable ones marked", async ({ standIns, launcher }) => {
   serveGame(standIns);
   const listed = async (loader: string, game: string) => {
-    const builds = await launcher.invoke<{ version: string; stable: boolean }[]>("loader_versions", { loader, game });
+    const builds = await launcher.invoke<{ version: string; stable: boolean }[]>("loader_versions", {
+      loader,
+      game,
+    });
     return builds.map(({ version, stable }) => version + (stable ? "*" : "")).join(" ");
   };
   expect(await listed("fabric", "1.21.4")).toBe("0.17.0 0.16.10* 0.16.9*");
@@ -44,35 +53,71 @@ test.for([
   expect(report.classpath.filter((jar) => !existsSync(jar))).toEqual([]);
 });
 
-test("legacy Forge, named as packs name it, installs without Java", async ({ machine, home, standIns, launcher }) => {
+test("legacy Forge, named as packs name it, installs without Java", async ({
+  machine,
+  home,
+  standIns,
+  launcher,
+}) => {
   Vendor.on(standIns).add("1.8.9", { legacy: true });
-  const javaPath = home.install("counted-java", `echo run >> '${home.path("java-runs")}'; exec ${realJava} "$@"`);
-  const game = addPlayable(machine, { loader: "forge", mcVersion: "1.8.9", loaderVersion: "11.15.1.2318", javaPath });
+  const javaPath = home.install(
+    "counted-java",
+    `echo run >> '${home.path("java-runs")}'; exec ${realJava} "$@"`,
+  );
+  const game = addPlayable(machine, {
+    loader: "forge",
+    mcVersion: "1.8.9",
+    loaderVersion: "11.15.1.2318",
+    javaPath,
+  });
   const report = await game.play(launcher);
   expect(basename(report.classpath[0] ?? "")).toBe("forge-1.8.9-11.15.1.2318-1.8.9.jar");
   expect(report.arguments).toContain("FMLTweaker");
   expect([home.text("java-runs"), home.list("java")]).toEqual(["run\n", []]);
 });
 
-test("an installer that fails shows its last 15 lines, and is run again", async ({ machine, home, launcher }) => {
+test("an installer that fails shows its last 15 lines, and is run again", async ({
+  machine,
+  home,
+  launcher,
+}) => {
   const game = addPlayable(machine, { loader: "forge" });
   home.write("meta/installer.fails", "");
   const lines = Array.from({ length: 15 }, (_, index) => `step ${index + 6}`);
   for (const _ of ["first", "second"]) {
-    expect(await launcher.failure("launch_instance", { id: game.id })).toBe(`Installing forge failed:\n${lines.join("\n")}`);
+    expect(await launcher.failure("launch_instance", { id: game.id })).toBe(
+      `Installing forge failed:\n${lines.join("\n")}`,
+    );
   }
 });
 
-test("an installer or a runtime with the wrong digest is never run", async ({ machine, home, standIns, launcher }) => {
+test("an installer or a runtime with the wrong digest is never run", async ({
+  machine,
+  home,
+  standIns,
+  launcher,
+}) => {
   const [forge, vanilla] = [addPlayable(machine, { id: "forge", loader: "forge" }), addPlayable(machine)];
-  standIns.serve("https://maven.minecraftforge.net/net/minecraftforge/forge/1.21.4-54.1.0/forge-1.21.4-54.1.0-installer.jar", "evil");
+  standIns.serve(
+    "https://maven.minecraftforge.net/net/minecraftforge/forge/1.21.4-54.1.0/forge-1.21.4-54.1.0-installer.jar",
+    "evil",
+  );
   standIns.serve("https://github.com/adoptium/jre-21.tar.gz", "evil");
-  const failures = await Promise.all([forge, vanilla].map(({ id }) => launcher.failure("launch_instance", { id })));
-  expect(failures).toEqual([expect.stringContaining("sha1 mismatch"), expect.stringMatching(/^Couldn't download Java 21 .*sha256 mismatch/)]);
+  const failures = await Promise.all(
+    [forge, vanilla].map(({ id }) => launcher.failure("launch_instance", { id })),
+  );
+  expect(failures).toEqual([
+    expect.stringContaining("sha1 mismatch"),
+    expect.stringMatching(/^Couldn't download Java 21 .*sha256 mismatch/),
+  ]);
   expect([home.list("cache/installers"), home.list("java")]).toEqual([[], []]);
 });
 
-test("an install that is killed again and again is finished by the next Play", async ({ machine, home, standIns }) => {
+test("an install that is killed again and again is finished by the next Play", async ({
+  machine,
+  home,
+  standIns,
+}) => {
   const game = addPlayable(machine, { loader: "neoforge" });
   const killWhen = async (what: string, reached: () => unknown) => {
     const launcher = await machine.start();
@@ -91,10 +136,14 @@ test("an install that is killed again and again is finished by the next Play", a
   await killDuringDownload("libraries.minecraft.net");
   await killDuringDownload("github.com");
   const tar = home.install("tar", "mkdir -p jdk/bin; touch jdk/bin/java; exec sleep 100");
-  await killWhen("half a runtime", () => home.list("java").some((name) => home.exists(`java/${name}/jdk/bin/java`)));
+  await killWhen("half a runtime", () =>
+    home.list("java").some((name) => home.exists(`java/${name}/jdk/bin/java`)),
+  );
   rmSync(tar);
   const hang = home.write("meta/installer.hangs", "");
-  await killWhen("half an installer", () => home.exists("meta/versions/neoforge-21.4.150/neoforge-21.4.150.json"));
+  await killWhen("half an installer", () =>
+    home.exists("meta/versions/neoforge-21.4.150/neoforge-21.4.150.json"),
+  );
   rmSync(hang);
   await killDuringDownload("resources.download.minecraft.net");
 

@@ -53,7 +53,9 @@ function linesOf(step: Step): string[] {
   if (typeof step === "string") return [step];
   if ("write" in step) return [`write ${step.write} ${Buffer.from(step.text).toString("hex")}`];
   if ("bytes" in step) return [`bytes ${step.bytes.toString("hex")}`];
-  return Object.entries(step).flatMap(([action, text]) => `${text}`.split("\n").map((line) => `${action} ${line}`));
+  return Object.entries(step).flatMap(([action, text]) =>
+    `${text}`.split("\n").map((line) => `${action} ${line}`),
+  );
 }
 
 /** An instance's stand-in game, seen from outside. */
@@ -97,9 +99,17 @@ export class Playable {
   async report(): Promise<GameReport> {
     await waitFor("the game's report", () => this.home.exists(this.path("stand-in.report")));
     const lines = this.home.text(this.path("stand-in.report")).split("\n");
-    const all = (key: string) => lines.filter((it) => it.startsWith(`${key} `)).map((it) => it.slice(key.length + 1));
+    const all = (key: string) =>
+      lines.filter((it) => it.startsWith(`${key} `)).map((it) => it.slice(key.length + 1));
     const [entry, pid] = [all("entry")[0] as GameReport["entry"], Number(all("pid")[0])];
-    return { entry, pid, arguments: all("arguments"), jvm: all("jvm"), classpath: all("classpath"), natives: all("natives") };
+    return {
+      entry,
+      pid,
+      arguments: all("arguments"),
+      jvm: all("jvm"),
+      classpath: all("classpath"),
+      natives: all("natives"),
+    };
   }
 
   private async nextExit(launcher: Launcher, cause: () => unknown): Promise<Json> {
@@ -125,10 +135,18 @@ export function addPlayable({ home, standIns }: Machine, options: PlayableOption
   const { id = "survival", mcVersion = "1.21.4", script, dataDir = ".", ...keys } = options;
   serveGame(standIns, mcVersion);
   const accounts = home.path(dataDir, "accounts.json");
-  if (!home.exists(accounts)) home.write(accounts, { active: OFFLINE_ACCOUNT.id, accounts: [OFFLINE_ACCOUNT] });
+  if (!home.exists(accounts))
+    home.write(accounts, { active: OFFLINE_ACCOUNT.id, accounts: [OFFLINE_ACCOUNT] });
 
   const game = new Playable(home, id, dataDir);
-  home.write(game.path("../instance.json"), { id, name: "Survival", loader: "vanilla", mcVersion, ramMb: 256, ...keys });
+  home.write(game.path("../instance.json"), {
+    id,
+    name: "Survival",
+    loader: "vanilla",
+    mcVersion,
+    ramMb: 256,
+    ...keys,
+  });
   if (script) game.script(script);
   return game;
 }

@@ -31,7 +31,10 @@ function serveMetaLoader(loader: "fabric" | "quilt", meta: Service, maven: Servi
   const builds = META_BUILDS[loader];
   maven.get("/*path", ({ path }) => zip({ "name.txt": path }));
   meta
-    .get(`${root}/versions/loader/:game`, builds.map((version, index) => ({ loader: { version, stable: index > 0 } })))
+    .get(
+      `${root}/versions/loader/:game`,
+      builds.map((version, index) => ({ loader: { version, stable: index > 0 } })),
+    )
     .get(`${root}/versions/loader/:game/:build/profile/json`, ({ params: { game, build } }) => ({
       id: `${loader}-loader-${build}-${game}`,
       inheritsFrom: game,
@@ -91,14 +94,17 @@ function serveForge(standIns: StandIns): void {
   for (const [game, builds] of Object.entries(FORGE_BUILDS)) {
     for (const build of builds) {
       const [id, coordinate] = [`forge-${build}`, `net.minecraftforge:forge:${build}`];
-      const installer = game === "1.8.9" ? legacyInstaller(id, coordinate) : currentInstaller(id, game, coordinate);
+      const installer =
+        game === "1.8.9" ? legacyInstaller(id, coordinate) : currentInstaller(id, game, coordinate);
       publishInstaller(standIns.host("maven.minecraftforge.net"), "", coordinate, installer);
     }
   }
 }
 
 function serveNeoForge(maven: Service): void {
-  maven.get("/api/maven/versions/releases/net/neoforged/neoforge", { versions: Object.keys(NEOFORGE_BUILDS) });
+  maven.get("/api/maven/versions/releases/net/neoforged/neoforge", {
+    versions: Object.keys(NEOFORGE_BUILDS),
+  });
   for (const [build, game] of Object.entries(NEOFORGE_BUILDS)) {
     const coordinate = `net.neoforged:neoforge:${build}`;
     publishInstaller(maven, "/releases", coordinate, currentInstaller(`neoforge-${build}`, game, coordinate));

@@ -68,7 +68,9 @@ export class Vendor {
   }
 
   private constructor(standIns: StandIns) {
-    this.meta = standIns.host("piston-meta.mojang.com").get("/mc/game/version_manifest_v2.json", { versions: this.manifest });
+    this.meta = standIns
+      .host("piston-meta.mojang.com")
+      .get("/mc/game/version_manifest_v2.json", { versions: this.manifest });
     this.libraries = standIns.host("libraries.minecraft.net");
     this.resources = standIns.host("resources.download.minecraft.net");
     standIns.host("repo1.maven.org");
@@ -87,7 +89,10 @@ export class Vendor {
       ...(options.legacy ? { minecraftArguments: LEGACY_ARGUMENTS } : CURRENT_KEYS),
       downloads: { client: publish(this.meta, `/clients/${id}.jar`, zip(classesOf("StandInGame"))) },
       libraries: [
-        ...Object.entries(libraries).map(([name, content]) => ({ name, downloads: { artifact: this.library(name, content) } })),
+        ...Object.entries(libraries).map(([name, content]) => ({
+          name,
+          downloads: { artifact: this.library(name, content) },
+        })),
         this.natives(),
       ],
       assetIndex: this.assetIndex(id, options),
@@ -111,7 +116,10 @@ export class Vendor {
       natives: { linux: "natives-linux", windows: "natives-windows" },
       extract: { exclude: ["META-INF/"] },
       downloads: {
-        classifiers: { "natives-linux": jar("linux", "liblwjgl.so"), "natives-windows": jar("windows", "lwjgl.dll") },
+        classifiers: {
+          "natives-linux": jar("linux", "liblwjgl.so"),
+          "natives-windows": jar("windows", "lwjgl.dll"),
+        },
       },
     };
   }
@@ -121,6 +129,9 @@ export class Vendor {
       const hash = sha1(content);
       return [name, { hash, size: publish(this.resources, `/${hash.slice(0, 2)}/${hash}`, content).size }];
     });
-    return { id, ...publish(this.meta, `/indexes/${id}.json`, { ...index, objects: Object.fromEntries(objects) }) };
+    return {
+      id,
+      ...publish(this.meta, `/indexes/${id}.json`, { ...index, objects: Object.fromEntries(objects) }),
+    };
   }
 }

@@ -8,9 +8,9 @@
 #include "core/downloads.h"
 #include "core/hardware.h"
 #include "core/installation.h"
+#include "core/language.h"
 #include "core/logger.h"
 #include "core/product.h"
-#include "core/language.h"
 #include "game/running_games.h"
 
 namespace qm::app {

@@ -28,7 +28,8 @@ constexpr std::size_t lines_to_print = 25;
 instances::Instance test_instance(const std::string& version, const std::string& loader) {
     const auto name = fmt::format("selftest {} {}", loader, version);
     const auto all = instances::load_all_instances();
-    if (const auto kept = std::ranges::find(all, name, &instances::Instance::name); kept != all.end()) return *kept;
+    if (const auto kept = std::ranges::find(all, name, &instances::Instance::name); kept != all.end())
+        return *kept;
     return instances::init_instance({.name = name, .mc_version = version, .loader = loader});
 }
 
@@ -60,14 +61,16 @@ bool any_contains(const Lines& lines, std::string_view text) {
 Lines gather_lines(const std::string& id, WallClock::time_point start) {
     auto lines = game::game_logs(id);
     const auto log = instances::game_dir(id) / "logs" / "latest.log";
-    if (modified_time(log) >= start) std::ranges::move(split_lines(try_read_file(log).value_or("")), std::back_inserter(lines));
+    if (modified_time(log) >= start)
+        std::ranges::move(split_lines(try_read_file(log).value_or("")), std::back_inserter(lines));
     return lines;
 }
 
 bool stays_in_world(const std::string& id) {
     sleep_for(20s);
     const auto lines = game::game_logs(id);
-    return game::is_running(id) && !any_contains(lines, "Mixin apply") && !any_contains(lines, "Game crashed");
+    return game::is_running(id) && !any_contains(lines, "Mixin apply") &&
+           !any_contains(lines, "Game crashed");
 }
 
 bool game_comes_up(const std::string& id, WallClock::time_point start, bool into_world) {
@@ -76,7 +79,9 @@ bool game_comes_up(const std::string& id, WallClock::time_point start, bool into
         const bool was_running = game::is_running(id);
         const auto lines = gather_lines(id, start);
         if (into_world && any_contains(lines, "logged in with entity id")) return stays_in_world(id);
-        if (!into_world && (any_contains(lines, "Sound engine started") || any_contains(lines, "Created: 1024x"))) return true;
+        if (!into_world &&
+            (any_contains(lines, "Sound engine started") || any_contains(lines, "Created: 1024x")))
+            return true;
         if (!was_running) return false;
     }
     return false;
@@ -93,9 +98,7 @@ void print_last_lines(const Lines& lines) {
 }
 
 /// Tidying up never changes the verdict.
-void tidy(const Task& step) try {
-    step();
-} catch (const std::exception& error) {
+void tidy(const Task& step) try { step(); } catch (const std::exception& error) {
     print_error_line("not tidied up: " + error_text(error));
 }
 
@@ -118,7 +121,8 @@ void game_selftest(const ModeArguments& arguments) {
     print_line(passed ? "SELFTEST OK" : "SELFTEST FAILED");
     // The game needs a moment to let go of its files.
     sleep_for(2s);
-    if (!platform::environment_variable("QM_KEEP")) tidy([&] { instances::remove_instance_dir(instance.id); });
+    if (!platform::environment_variable("QM_KEEP"))
+        tidy([&] { instances::remove_instance_dir(instance.id); });
 }
 
 }  // namespace qm::app
