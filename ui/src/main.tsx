@@ -1,8 +1,10 @@
 import type { ReactNode } from "react";
 import { createRoot } from "react-dom/client";
 import "./styles/index.css";
-import { needsLowFx } from "./runtime/environment";
+import { api } from "./host";
+import { needsLowFx, pageQuery } from "./runtime/environment";
 import { guardWindow, reportPageErrors } from "./runtime/guards";
+import { setLang } from "./runtime/i18n";
 import { StoreProvider } from "./runtime/store/StoreProvider";
 import { initUiSounds } from "./runtime/uiSounds";
 import { StartScreen } from "./shell/StartScreen";
@@ -24,7 +26,18 @@ async function showLauncher() {
   draw(<AppShell />);
 }
 
+async function showLogs() {
+  document.documentElement.classList.add("logswin-root");
+  const [{ LogsWindow }, settings] = await Promise.all([
+    import("./pages/logs/LogsWindow"),
+    api.getSettings().catch(() => null),
+  ]);
+  if (settings) setLang(settings.language);
+  root.render(<LogsWindow />);
+}
+
 document.documentElement.classList.toggle("lowfx", needsLowFx());
 guardWindow();
 reportPageErrors();
-showLauncher();
+if (pageQuery().get("window") === "logs") showLogs();
+else showLauncher();

@@ -3,7 +3,7 @@ import { tr } from "../runtime";
 import { IconButton } from "./Button";
 
 /** The windows have no system title bar; these stand in for its buttons. */
-export function WindowButtons() {
+export function WindowButtons({ canMaximize = true }: { canMaximize?: boolean }) {
   return (
     <div className="window-buttons">
       <IconButton
@@ -12,13 +12,15 @@ export function WindowButtons() {
         label={tr("Minimalizovat", "Minimize")}
         onClick={currentWindow.minimize}
       />
-      <IconButton
-        variant="ghost"
-        icon="square"
-        iconSize={13}
-        label={tr("Maximalizovat", "Maximize")}
-        onClick={currentWindow.toggleMaximize}
-      />
+      {canMaximize && (
+        <IconButton
+          variant="ghost"
+          icon="square"
+          iconSize={13}
+          label={tr("Maximalizovat", "Maximize")}
+          onClick={currentWindow.toggleMaximize}
+        />
+      )}
       <IconButton
         variant="ghost"
         icon="x"

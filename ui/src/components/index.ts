@@ -7,6 +7,7 @@ export * from "./Icon";
 export * from "./InstanceIcon";
 export * from "./icon-picker/IconPicker";
 export * from "./iconText";
+export * from "./LogBox";
 export * from "./LogoMark";
 export * from "./layers";
 export * from "./layout";

@@ -1,6 +1,7 @@
 export * from "./createStore";
 export * from "./environment";
 export * from "./format";
+export * from "./gameLog";
 export * from "./hooks";
 export * from "./i18n";
 export * from "./latest";
