@@ -17,6 +17,9 @@ struct Installation {
     /// this.
     std::string game_server;
     std::string retired_game_server;
+    /// A second address of the game server, and the other server that the home page features.
+    std::string game_server_fallback;
+    std::string second_game_server;
     /// A public service that draws players' faces and skins.
     std::string face_service_url = "https://mc-heads.net";
     std::string ms_client_id;
@@ -31,6 +34,8 @@ struct Installation {
         field("websiteUrl", self.website_url);
         field("gameServer", self.game_server);
         field("retiredGameServer", self.retired_game_server);
+        field("gameServerFallback", self.game_server_fallback);
+        field("secondGameServer", self.second_game_server);
         field("faceServiceUrl", self.face_service_url);
         field("msClientId", self.ms_client_id);
         field("curseforgeKey", self.curseforge_key);

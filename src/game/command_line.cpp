@@ -4,11 +4,11 @@
 #include <map>
 
 #include "base/text.h"
-#include "core/net/url.h"
 #include "core/product.h"
 #include "game/assets.h"
 #include "game/layout.h"
 #include "game/rules.h"
+#include "instances/servers/address.h"
 
 namespace qm::game {
 namespace {
@@ -120,9 +120,9 @@ Arguments game_arguments(const LaunchPlan& plan, const Placeholders& values) {
 
     auto arguments = filled_in(wanted, values);
     if (plan.destination.server && !mentions(wanted, "${quickPlayMultiplayer}")) {
-        const auto address = parse_url("tcp://" + *plan.destination.server).value_or(Url{});
-        append(arguments,
-               {"--server", address.host, "--port", std::to_string(address.port ? address.port : 25565)});
+        const auto address = instances::parse_server_address(*plan.destination.server);
+        append(arguments, {"--server", address.host, "--port",
+                           std::to_string(address.port.value_or(instances::default_server_port))});
     }
     return arguments;
 }

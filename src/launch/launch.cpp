@@ -107,6 +107,7 @@ void run_launch(const instances::InstanceId& id, const game::Destination& destin
     write_option_files(instance, plan.game_dir);
     const auto java = game::ensure_java(instance.java_path, game::java_major_version(plan.version), progress);
     plan.jvm.java_major = java.major;
+    ensure_loader_api(instance, progress);
     set_up_product_mod(instance, settings);
     apply_preferences(plan, instance, settings);
 

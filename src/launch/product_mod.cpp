@@ -1,7 +1,9 @@
 #include "launch/product_mod.h"
 
 #include "base/files.h"
+#include "content/install.h"
 #include "core/json_files.h"
+#include "core/language.h"
 #include "core/logger.h"
 #include "integrations/bridge_server.h"
 #include "integrations/quelmar_mod.h"
@@ -49,6 +51,17 @@ void write_mod_configuration(const fs::path& config, const Settings& settings) {
 }
 
 }  // namespace
+
+void ensure_loader_api(const instances::Instance& instance, const ProgressTask& progress) {
+    if (!lacks_loader_api(instance, instances::game_dir(instance.id) / "mods")) return;
+    const std::string project = instance.loader == "quilt" ? "qsl" : "fabric-api";
+    progress.report(tr("Instaluji {}", "Installing {}", project));
+    try {
+        content::install_silently(instance, {.source = "modrinth", .project = project});
+    } catch (const std::exception& error) {
+        logger.warn("{} not installed: {}", project, error_text(error));
+    }
+}
 
 void set_up_product_mod(const instances::Instance& instance, const Settings& settings) {
     const auto game_dir = instances::game_dir(instance.id);

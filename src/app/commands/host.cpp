@@ -1,4 +1,5 @@
 #include "app/commands/areas.h"
+#include "base/text.h"
 #include "core/installation.h"
 #include "core/language.h"
 #include "host/launcher_windows.h"
@@ -66,7 +67,7 @@ void restart() {
 Json installation_addresses() {
     Json addresses = Json::object();
     Installation::fields(installation(), [&](const std::string& key, const auto& value, auto...) {
-        if (key.ends_with("Url")) addresses[key] = to_json(value);
+        if (key.ends_with("Url") || contains(key, "Server")) addresses[key] = to_json(value);
     });
     return addresses;
 }

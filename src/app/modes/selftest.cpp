@@ -9,9 +9,11 @@
 #include "base/files.h"
 #include "base/tasks.h"
 #include "base/text.h"
+#include "content/install.h"
 #include "game/game_log.h"
 #include "game/running_games.h"
 #include "instances/store.h"
+#include "instances/templates.h"
 #include "integrations/bridge_server.h"
 #include "launch/launch.h"
 #include "platform/system.h"
@@ -31,6 +33,13 @@ instances::Instance test_instance(const std::string& version, const std::string&
     if (const auto kept = std::ranges::find(all, name, &instances::Instance::name); kept != all.end())
         return *kept;
     return instances::init_instance({.name = name, .mc_version = version, .loader = loader});
+}
+
+void install_template(const instances::Instance& instance, const std::string& name) {
+    const auto report =
+        content::install_mod_slugs(instance.id, instances::template_mod_slugs({name}, instance.loader, {}));
+    print_line("mods installed: " + debug_form(report.installed));
+    print_line("skipped: " + debug_form(report.skipped));
 }
 
 /// Answers the id of the account, if it had to add one.
@@ -106,6 +115,7 @@ void tidy(const Task& step) try { step(); } catch (const std::exception& error) 
 
 void game_selftest(const ModeArguments& arguments) {
     const auto instance = test_instance(arguments.at_or(0, "1.21.4"), arguments.at_or(1, "fabric"));
+    if (arguments.values.size() > 2) install_template(instance, arguments.values[2]);
     const auto added_account = ensure_account();
     const auto world = platform::environment_variable("QM_WORLD");
     integrations::start_bridge();

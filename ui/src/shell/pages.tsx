@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { AccountsPage } from "../pages/accounts/AccountsPage";
+import { HomePage } from "../pages/home/HomePage";
 import { InstancePage } from "../pages/instance/InstancePage";
 import { InstancesPage } from "../pages/instances/InstancesPage";
 import { ServersPage } from "../pages/servers/ServersPage";
@@ -8,6 +9,7 @@ import type { NavEntry, PageId } from "../runtime";
 
 /** What the page area shows for a navigation entry. */
 export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
+  home: () => <HomePage />,
   accounts: () => <AccountsPage />,
   instance: (nav) => <InstancePage id={nav.id ?? ""} initialTab={nav.tab} />,
   instances: () => <InstancesPage />,

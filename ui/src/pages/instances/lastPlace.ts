@@ -30,3 +30,6 @@ export function useLastPlace(id: string | undefined): LastPlace | null {
   }, [id, isKnown]);
   return place ?? null;
 }
+
+/** What `play` takes to go back to a place. */
+export const destinationOf = ({ kind, name }: LastPlace) => (kind === "server" ? name : `world:${name}`);
