@@ -1,8 +1,8 @@
-import { readFileSync } from "node:fs";
 import { closeChromium } from "../tests/e2e/harness/browser";
 import { Machine } from "../tests/e2e/harness/machine";
-import type { Program } from "../tests/e2e/harness/program";
 import { authorityFile } from "../tests/stand-ins/certificates";
+
+export { peakMemoryMib } from "../tests/e2e/harness/program";
 
 type Work = () => unknown;
 
@@ -63,12 +63,6 @@ export async function compare(
   const [ourTime, referenceTime] = [median(ourTimes), median(referenceTimes)];
   const times = `${ours.name} ${ourTime.toFixed(0)} ms, ${reference.name} ${referenceTime.toFixed(0)} ms`;
   report(`${what} (${times})`, ourTime / referenceTime, "times", atMost);
-}
-
-/** The most memory that a running program has held so far, in MiB. */
-export function peakMemoryMib(program: Program): number {
-  const status = readFileSync(`/proc/${program.child.pid}/status`, "utf8");
-  return Number(status.match(/^VmHWM:\s*(\d+)/m)?.[1]) / 1024;
 }
 
 /** The yardstick of downloads: curl fetching the same files, unchecked. */

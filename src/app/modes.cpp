@@ -4,6 +4,7 @@
 
 #include "app/modes/content.h"
 #include "app/modes/selftest.h"
+#include "app/modes/social_tests.h"
 #include "base/console.h"
 #include "base/error.h"
 
@@ -24,6 +25,8 @@ const std::vector<Mode> modes{
     {"--install", "INSTANCE modrinth|curseforge PROJECT", run_install},
     {"--modpack-test", "[SLUG]", run_modpack_test, "MODPACK TEST ERROR"},
     {"--selftest", "[version [loader [template]]]", game_selftest, "SELFTEST ERROR"},
+    {"--world-test", "", world_relay_selftest},
+    {"--social-test", "", social_selftest},
 };
 
 int run_mode(const Mode& mode, const ModeArguments& arguments) {

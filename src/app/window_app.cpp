@@ -11,6 +11,7 @@
 #include "launch/launcher_window.h"
 #include "platform/single_instance.h"
 #include "platform/system.h"
+#include "social/sign_in.h"
 
 namespace qm::app {
 namespace {
@@ -22,6 +23,7 @@ void run_setup(host::Host& host) {
     root_logger.debug("window ready, resources in {}",
                       debug_form(to_text(platform::executable_path().parent_path())));
     integrations::start_bridge();
+    social::social_login_at_startup();
 
     std::error_code reported_on_first_use;
     fs::create_directories(data_dir() / "instances", reported_on_first_use);

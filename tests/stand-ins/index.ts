@@ -92,7 +92,7 @@ export class StandIns {
       return;
     }
     socket.write("HTTP/1.1 200 Connection established\r\n\r\n");
-    const secureContext = identityOf(hostname, service.trusted);
+    const secureContext = identityOf(service.certifiedName ?? hostname, service.trusted);
     const connection = port === "80" ? socket : new TLSSocket(socket, { isServer: true, secureContext });
     service.adopt(connection);
     this.server.emit("connection", connection);

@@ -36,6 +36,8 @@ export class Service {
   peak = 0;
   /** Whether new connections get a certificate that the launcher trusts. */
   trusted = true;
+  /** The host that this certificate is made out for, when it is not to be the right one. */
+  certifiedName?: string;
 
   private readonly routes = new Routes<Handler>();
   private readonly socketRoutes = new Routes<SocketHandler>();

@@ -23,6 +23,7 @@ export class Machine {
   readonly browser: Browser;
 
   private readonly programs: Program[] = [];
+  private readonly neighbours: Machine[] = [];
   private bus?: Promise<unknown>;
   private screen?: Promise<Desktop>;
 
@@ -32,6 +33,13 @@ export class Machine {
 
   static async create(): Promise<Machine> {
     return new Machine(await StandIns.start());
+  }
+
+  /** Another player's computer, which reaches the same services and is disposed of with this one. */
+  neighbour(): Machine {
+    const machine = new Machine(this.standIns);
+    this.neighbours.push(machine);
+    return machine;
   }
 
   /** Starts the launcher behind the test host. After `quit()` or `kill()` it starts again in the same home. */
@@ -77,6 +85,7 @@ export class Machine {
   }
 
   async dispose(): Promise<void> {
+    await Promise.all(this.neighbours.map((machine) => machine.dispose()));
     await this.browser.close();
     await Promise.all(this.programs.map((program) => program.kill()));
     await (await this.screen)?.stop();

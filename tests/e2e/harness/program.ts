@@ -1,4 +1,5 @@
 import { type ChildProcessWithoutNullStreams, spawn } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 // biome-ignore lint/suspicious/noExplicitAny: tests look into answers freely, as with JSON.parse
@@ -57,4 +58,10 @@ export class Program {
     }
     await this.exited;
   }
+}
+
+/** The most memory that a running program has held so far, in MiB. */
+export function peakMemoryMib(program: Program): number {
+  const status = readFileSync(`/proc/${program.child.pid}/status`, "utf8");
+  return Number(status.match(/^VmHWM:\s*(\d+)/m)?.[1]) / 1024;
 }

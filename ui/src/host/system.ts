@@ -3,6 +3,7 @@ import { invoke } from "./door";
 /** The addresses of this installation; one that is not configured is empty. */
 export interface Installation {
   apiUrl: string;
+  mirrorUrl: string;
   websiteUrl: string;
   faceServiceUrl: string;
   gameServer: string;

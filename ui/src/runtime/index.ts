@@ -20,4 +20,5 @@ export * from "./store/toasts";
 export * from "./store/updates";
 export * from "./streamer";
 export * from "./theme";
+export * from "./useEditableAsync";
 export * from "./values";

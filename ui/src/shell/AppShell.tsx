@@ -1,6 +1,7 @@
 import { ToastStack } from "../components";
 import { useEasterEggs } from "../extras/useEasterEggs";
 import { CrashDialog } from "../health/CrashDialog";
+import { PartyPrompts } from "../pages/friends/party/PartyPrompts";
 import { Onboarding } from "../pages/onboarding/Onboarding";
 import { useStore } from "../runtime";
 import { LaunchCard } from "./LaunchCard";
@@ -29,6 +30,7 @@ export function AppShell() {
       <SearchPalette />
 
       {settings && !settings.onboarded && <Onboarding settings={settings} />}
+      <PartyPrompts />
 
       <ToastStack />
 

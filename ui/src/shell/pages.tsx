@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { AccountsPage } from "../pages/accounts/AccountsPage";
+import { FriendsPage } from "../pages/friends/FriendsPage";
 import { HomePage } from "../pages/home/HomePage";
 import { InstancePage } from "../pages/instance/InstancePage";
 import { InstancesPage } from "../pages/instances/InstancesPage";
@@ -14,5 +15,6 @@ export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
   instance: (nav) => <InstancePage id={nav.id ?? ""} initialTab={nav.tab} />,
   instances: () => <InstancesPage />,
   servers: () => <ServersPage />,
+  friends: () => <FriendsPage />,
   settings: (nav) => <SettingsPage section={nav.tab} />,
 };

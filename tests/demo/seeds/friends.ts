@@ -1,0 +1,81 @@
+import { readFileSync } from "node:fs";
+import { Community, installation, PASSWORD } from "../../e2e/social/community";
+import { addClip } from "../../e2e/social/sample-clip";
+import { serveFaces } from "../../stand-ins/faces";
+import { Microsoft } from "../../stand-ins/microsoft";
+import { emblem } from "../../stand-ins/mods";
+import type { Seed } from "../seed";
+
+const playing = (instance: string, server: string | null) => ({
+  state: "playing",
+  instance,
+  mc: "1.21.4",
+  loader: "fabric",
+  server,
+});
+
+const FRIENDS = [
+  {
+    name: "Alex",
+    presence: playing("Survival", "smp.example.test"),
+    status: "Filming a new video",
+    cape: "aurora",
+    banner: "aurora",
+  },
+  {
+    name: "Efe",
+    presence: playing("Skyblock", null),
+    status: "One block at a time",
+    cape: "gold",
+    banner: "gold",
+  },
+  { name: "Noor", presence: { state: "online" }, status: "", cape: "", banner: "night" },
+  { name: "Zuri", presence: null, status: "Back on Friday", cape: "rose", banner: "sunset" },
+];
+
+/** A Microsoft account, which signs in by itself, among friends who have chatted, partied and published. */
+const seed: Seed = (machine) => {
+  const { home, standIns } = machine;
+  const community = new Community(machine);
+  const { players, friends, parties, feed } = community.server;
+  const microsoft = Microsoft.on(standIns);
+  const account = microsoft.storedAccount(microsoft.add("Steve"));
+  home.write("accounts.json", { active: account.id, accounts: [account] });
+  home.merge(home.installationFile, installation);
+  serveFaces(standIns);
+
+  const me = players.add(account.username, undefined, account.uuid);
+  me.requests.add(players.add("Kai", PASSWORD));
+  const video = readFileSync(addClip(home, "Test pattern"));
+  const url = feed.store("clip.mp4", video);
+
+  for (const [index, { name, presence, ...look }] of FRIENDS.entries()) {
+    const friend = community.friendOf(me, name, presence);
+    const pvp = { kills: 140 - 40 * index, deaths: 30 + 7 * index, bestCombo: 12 - index, hits: 900 };
+    const stats = { playtimeSecs: 90_000 * (index + 1), instances: 3, clips: 8, friends: 4, pvp };
+    friend.profile = { ...look, stats, achievements: ["first", "h10", "clip1", "friend1", "kill1"] };
+    const thumb = feed.store("thumb.jpg", emblem(name, 320, 180));
+    feed.publish(friend, {
+      title: `${name}'s best moment`,
+      hashtags: ["pvp"],
+      tags: [me.name],
+      durationMs: 2000,
+      url,
+      thumb,
+    });
+    if (index > 0) continue;
+
+    friend.badges = ["team", "early"];
+    friends.send(friend, me, { body: "Hey, are you coming tonight?" });
+    friends.send(me, friend, { body: "Sure. Which server?" });
+    friends.send(friend, me, { kind: "invite", body: "This one!", meta: { ...presence, code: "" } });
+    friends.send(friend, me, {
+      kind: "clip",
+      body: "Yesterday's clutch",
+      meta: { url, size: video.length, duration: 2 },
+    });
+    parties.invite(me, friend);
+    parties.accept(friend);
+  }
+};
+export default seed;

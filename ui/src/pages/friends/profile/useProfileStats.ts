@@ -1,0 +1,47 @@
+import { useEffect, useEffectEvent, useRef } from "react";
+import { earnedAchievements } from "../../../catalogues/achievements";
+import { clips, type Instance, type SocialProfile, type SocialUser, social } from "../../../host";
+import { isRecord, useLatestOnly, useStore } from "../../../runtime";
+
+/** The same text for the same figures, in whatever order their keys come back from the server. */
+const fingerprint = ({ stats, achievements }: SocialProfile) =>
+  JSON.stringify([stats, achievements], (_, value) =>
+    isRecord(value)
+      ? Object.fromEntries(Object.entries(value).sort(([a], [b]) => a.localeCompare(b)))
+      : value,
+  );
+
+async function measure(instances: Instance[], friends: number): Promise<SocialProfile> {
+  const [saved, pvp] = await Promise.all([clips.list(), social.pvpStats()]);
+  const playtimeSecs = instances.reduce((sum, instance) => sum + instance.playtimeSecs, 0);
+  const stats = { playtimeSecs, instances: instances.length, clips: saved.length, friends, pvp };
+  return { stats, achievements: earnedAchievements(stats) };
+}
+
+/**
+ * Keeps the statistics and achievements of the player's profile current. When anything cannot be read,
+ * nothing is sent: zeros would wipe out what the server has.
+ */
+export function useProfileStats(
+  me: SocialUser | undefined,
+  friendCount: number | undefined,
+  onSaved: (me: SocialUser) => void,
+) {
+  const instances = useStore((state) => (state.ready && !state.instancesError ? state.instances : undefined));
+  const begin = useLatestOnly();
+  // A server that stores the figures in a form of its own would otherwise be sent them for ever.
+  const lastSent = useRef("");
+
+  const update = useEffectEvent(async ({ profile }: SocialUser, own: Instance[], friends: number) => {
+    const isCurrent = begin();
+    const figures = await measure(own, friends);
+    if (!isCurrent() || [fingerprint(profile), lastSent.current].includes(fingerprint(figures))) return;
+    lastSent.current = fingerprint(figures);
+    const saved = await social.saveProfile({ ...profile, ...figures });
+    if (isCurrent()) onSaved(saved);
+  });
+
+  useEffect(() => {
+    if (me && instances && friendCount !== undefined) update(me, instances, friendCount).catch(() => {});
+  }, [me, instances, friendCount]);
+}
