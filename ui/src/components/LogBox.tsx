@@ -1,7 +1,9 @@
 import { memo, useLayoutEffect, useRef } from "react";
-import { cx, type LogLine, logLineTone } from "../runtime";
+import { cx, type LogLine } from "../runtime";
 
 const LINES_PER_BLOCK = 100;
+
+type ToneOf = (text: string) => "error" | "warn" | undefined;
 
 function inBlocks(lines: readonly LogLine[]): Map<number, LogLine[]> {
   const blocks = new Map<number, LogLine[]>();
@@ -16,10 +18,10 @@ function inBlocks(lines: readonly LogLine[]): Map<number, LogLine[]> {
 
 /** Lines come in blocks so that the browser can skip laying out those that are scrolled away. */
 const Block = memo(
-  ({ lines }: { lines: LogLine[] }) => (
+  ({ lines, toneOf }: { lines: LogLine[]; toneOf: ToneOf }) => (
     <div className="logbox-block" style={{ containIntrinsicHeight: `auto ${lines.length}lh` }}>
       {lines.map(({ key, text }) => (
-        <div key={key} className={logLineTone(text)}>
+        <div key={key} className={toneOf(text)}>
           {text || "\n"}
         </div>
       ))}
@@ -31,6 +33,7 @@ const Block = memo(
 
 interface LogBoxProps {
   lines: readonly LogLine[];
+  toneOf: ToneOf;
   /** Scrolls to the end whenever the lines change. */
   follow: boolean;
   /** Shown while there are no lines. */
@@ -39,7 +42,7 @@ interface LogBoxProps {
 }
 
 /** A game's output, with errors and warnings in colour. */
-export function LogBox({ lines, follow, placeholder, className }: LogBoxProps) {
+export function LogBox({ lines, toneOf, follow, placeholder, className }: LogBoxProps) {
   const box = useRef<HTMLDivElement>(null);
   useLayoutEffect(() => {
     if (follow && lines.length > 0) box.current?.scrollTo({ top: box.current.scrollHeight });
@@ -49,7 +52,7 @@ export function LogBox({ lines, follow, placeholder, className }: LogBoxProps) {
     <div ref={box} className={cx("logbox", className)} role="log" aria-live="off">
       {lines.length === 0 && <span className="muted">{placeholder}</span>}
       {[...inBlocks(lines)].map(([key, block]) => (
-        <Block key={key} lines={block} />
+        <Block key={key} lines={block} toneOf={toneOf} />
       ))}
     </div>
   );

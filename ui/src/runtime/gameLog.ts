@@ -1,3 +1,6 @@
+import { useRef } from "react";
+import { useHostEvent } from "./hooks";
+
 export interface LogLine {
   /** Unique in this window, so that a line keeps its element while older ones leave. */
   key: number;
@@ -6,6 +9,7 @@ export interface LogLine {
 
 const MOST_LINES = 3000;
 const LINES_AFTER_TRIM = 2500;
+const GATHER_MS = 60;
 
 let lastKey = 0;
 
@@ -19,7 +23,25 @@ export function withLogLines(log: readonly LogLine[], texts: readonly string[]):
   return lines;
 }
 
-export function logLineTone(text: string): "error" | "warn" | undefined {
-  if (/error|exception|fatal|crash/i.test(text)) return "error";
-  return /\bwarn/i.test(text) ? "warn" : undefined;
+/**
+ * Hands over the games' new lines a few times a second, so that a flood does not cost a redraw for each.
+ * Answers a function that forgets an instance's waiting lines, for when its whole log is replaced.
+ */
+export function useNewLogLines(take: (instance: string, texts: string[]) => void) {
+  const waiting = useRef(new Map<string, string[]>()).current;
+
+  useHostEvent("game-log", ({ instance, line }) => {
+    if (waiting.has(instance)) {
+      waiting.get(instance)?.push(line);
+      return;
+    }
+    waiting.set(instance, [line]);
+    setTimeout(() => {
+      const texts = waiting.get(instance);
+      waiting.delete(instance);
+      if (texts) take(instance, texts);
+    }, GATHER_MS);
+  });
+
+  return (instance: string) => void waiting.delete(instance);
 }

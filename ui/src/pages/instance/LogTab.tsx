@@ -1,33 +1,35 @@
-import { useLayoutEffect, useRef, useState } from "react";
-import { Button, ErrorNotice, IconButton, SearchField, Switch } from "../../components";
+import { useState } from "react";
+import { Button, ErrorNotice, IconButton, LogBox, SearchField, Switch } from "../../components";
 import { api, type Instance } from "../../host";
-import { toast, toastError, tr, useAsync, useHostEvent, useIsRunning } from "../../runtime";
+import {
+  type LogLine,
+  toast,
+  toastError,
+  tr,
+  useAsync,
+  useHostEvent,
+  useIsRunning,
+  useNewLogLines,
+  withLogLines,
+} from "../../runtime";
 import { openFolder } from "./openFolder";
 
-const MOST_LINES = 3000;
-const LINES_AFTER_TRIM = 2500;
-
-interface Line {
-  key: number;
-  text: string;
-  level?: string;
-}
-
-let lastKey = 0;
-
-function toLine(text: string): Line {
-  const level = /error|exception|fatal/i.test(text) ? "error" : /warn/i.test(text) ? "warn" : undefined;
-  return { key: ++lastKey, text, level };
+function toneOf(text: string) {
+  if (/error|exception|fatal/i.test(text)) return "error";
+  return /warn/i.test(text) ? "warn" : undefined;
 }
 
 function useGameLog(id: string) {
-  const [lines, setLines] = useState<Line[]>([]);
-  const { error, reload } = useAsync(async () => setLines((await api.logs(id)).map(toLine)), [id]);
-  useHostEvent("game-log", ({ instance, line }) => {
-    if (instance !== id) return;
-    const added = toLine(line);
-    setLines((kept) => [...(kept.length > MOST_LINES ? kept.slice(-LINES_AFTER_TRIM) : kept), added]);
+  const [lines, setLines] = useState<LogLine[]>([]);
+  const forgetWaiting = useNewLogLines((instance, texts) => {
+    if (instance === id) setLines((kept) => withLogLines(kept, texts));
   });
+  function replaceLines(texts: string[]) {
+    forgetWaiting(id);
+    setLines(withLogLines([], texts));
+  }
+  const { error, reload } = useAsync(async () => replaceLines(await api.logs(id)), [id]);
+  useHostEvent("game-start", (instance) => instance === id && replaceLines([]));
   return { lines, error, reload };
 }
 
@@ -36,10 +38,6 @@ export function LogTab({ instance: { id } }: { instance: Instance }) {
   const running = useIsRunning(id);
   const [filter, setFilter] = useState("");
   const [follow, setFollow] = useState(true);
-  const box = useRef<HTMLDivElement>(null);
-  useLayoutEffect(() => {
-    if (follow) box.current?.scrollTo({ top: box.current.scrollHeight });
-  });
 
   const copy = () =>
     navigator.clipboard
@@ -76,14 +74,13 @@ export function LogTab({ instance: { id } }: { instance: Instance }) {
         />
       </div>
       <ErrorNotice error={error} onRetry={reload} />
-      <div ref={box} className="logbox instance-log selectable">
-        {shown.map(({ key, text, level }) => (
-          <div key={key} className={level}>
-            {text}
-          </div>
-        ))}
-        {shown.length === 0 && <span className="muted">{placeholder}</span>}
-      </div>
+      <LogBox
+        className="instance-log"
+        lines={shown}
+        toneOf={toneOf}
+        follow={follow}
+        placeholder={placeholder}
+      />
     </div>
   );
 }

@@ -7,6 +7,11 @@ import "./logs.css";
 
 const NO_LINES: LogLine[] = [];
 
+function toneOf(text: string) {
+  if (/error|exception|fatal|crash/i.test(text)) return "error";
+  return /\bwarn/i.test(text) ? "warn" : undefined;
+}
+
 interface TabStripProps {
   tabs: ReadonlyMap<string, LogTab>;
   selected: string | undefined;
@@ -88,6 +93,7 @@ export function LogsWindow() {
       </div>
       <LogBox
         lines={shown}
+        toneOf={toneOf}
         follow={follow}
         placeholder={
           tab?.running

@@ -1,21 +1,16 @@
-import { useEffect, useEffectEvent, useRef, useState } from "react";
+import { useEffect, useEffectEvent, useState } from "react";
 import { api } from "../../host";
-import { type LogLine, useHostEvent, withLogLines } from "../../runtime";
+import { type LogLine, useHostEvent, useNewLogLines, withLogLines } from "../../runtime";
 
 export interface LogTab {
   running: boolean;
   lines: LogLine[];
 }
 
-/** Lines are gathered for this long, so that a flood costs a few redraws and not one for each line. */
-const GATHER_MS = 60;
-
 /** The output of every game that has run since the window opened, by instance id in order of appearance. */
 export function useGameLogs() {
   const [tabs, setTabs] = useState<ReadonlyMap<string, LogTab>>(new Map());
   const [picked, select] = useState<string>();
-  const gathered = useRef(new Map<string, string[]>()).current;
-  const timer = useRef<number>(undefined);
 
   function change(id: string, changed: (tab: LogTab) => Partial<LogTab>) {
     setTabs((all) => {
@@ -24,22 +19,15 @@ export function useGameLogs() {
     });
   }
 
+  const forgetWaiting = useNewLogLines((id, texts) =>
+    change(id, ({ lines }) => ({ lines: withLogLines(lines, texts) })),
+  );
+
   function replaceLines(id: string, texts: string[]) {
-    gathered.delete(id);
+    forgetWaiting(id);
     change(id, () => ({ lines: withLogLines([], texts) }));
   }
 
-  function showGathered() {
-    for (const [id, texts] of gathered) change(id, ({ lines }) => ({ lines: withLogLines(lines, texts) }));
-    gathered.clear();
-    timer.current = undefined;
-  }
-
-  useHostEvent("game-log", ({ instance, line }) => {
-    if (!gathered.has(instance)) gathered.set(instance, []);
-    gathered.get(instance)?.push(line);
-    timer.current ??= window.setTimeout(showGathered, GATHER_MS);
-  });
   useHostEvent("game-start", (id) => {
     replaceLines(id, []);
     change(id, () => ({ running: true }));

@@ -1,0 +1,148 @@
+import type { Page } from "playwright-core";
+import { gameServer } from "../stand-ins/game-server";
+import { serveVersionArt } from "../stand-ins/launcher-content";
+import { Modrinth } from "../stand-ins/modrinth";
+import { expect, screenshot, test, waitFor } from "./harness";
+import { addPlayable, Playable, serveGame } from "./playable";
+
+const button = (page: Page, name: string | RegExp) => page.getByRole("button", { name, exact: true });
+
+test("the first PLAY sets up the chosen version, shows its log, stops it and counts the time", async ({
+  machine,
+  home,
+  standIns,
+}) => {
+  addPlayable(machine);
+  serveGame(standIns, "26.2");
+  serveVersionArt(standIns);
+  Modrinth.on(standIns).add("fabric-api");
+  const { promise: seen, resolve: goOn } = Promise.withResolvers<void>();
+  standIns.host("resources.download.minecraft.net").fault({ until: seen });
+  const launcher = await machine.start({ settings: { ramMb: 256, ui: { homeVersion: "1.0" } } });
+  const page = await launcher.open();
+
+  await page.getByRole("heading", { name: "26.3 Fabric" }).waitFor();
+  expect(await button(page, "The instance is created on first launch").isDisabled()).toBe(true);
+  await button(page, "26.2 Fabric Chaos Cubed").click();
+  await button(page, "PLAY").click({ modifiers: ["Shift"] });
+  await screenshot(page, "home");
+  expect(home.list("instances")).toEqual(["survival"]);
+
+  await button(page, "PLAY").click();
+  await page.locator(".home-hero").getByText("Downloading game assets").waitFor();
+  expect(await button(page, "STARTING").isDisabled()).toBe(true);
+  await screenshot(page, "home-installing");
+  goOn();
+
+  const logs = await launcher.open("logs");
+  await logs.getByText("Sound engine started").waitFor();
+  const game = new Playable(home, (await launcher.invoke("running_games"))[0]);
+  expect(game.record()).toMatchObject({ name: "Quelmar 26.2", group: "Quelmar", loader: "fabric" });
+  expect(home.list(game.path("mods"))).toEqual(["fabric-api-1.0.0.jar"]);
+  expect(await page.locator(".icard").allInnerTexts()).toEqual([expect.stringContaining("Survival")]);
+
+  await page.waitForTimeout(1000);
+  home.write(game.path("saves/My base/level.dat"), "level");
+  await button(page, "STOP").click();
+  await button(page, "Continue: My base").waitFor();
+  expect(game.record().playtimeSecs).toBeGreaterThan(0);
+  await screenshot(page, "home-played");
+  await button(page, "Continue: My base").click();
+  await expect.poll(async () => (await game.report()).arguments.at(-1)).toBe("My base");
+  expect(standIns.host("launchercontent.mojang.com").requestsTo("/v2/javaPatchNotes.json")).toHaveLength(1);
+});
+
+test("a featured server falls back, asks once for the instance and hides from streams", async ({
+  machine,
+  home,
+}) => {
+  addPlayable(machine, { id: "other", name: "Other", lastPlayed: 2 });
+  const game = addPlayable(machine, { id: "fitting", name: "Fitting", mcVersion: "1.21.11", script: [] });
+  const fallback = await gameServer({ players: { online: 7, max: 50 } });
+  const launcher = await machine.start({
+    installation: {
+      gameServer: "127.0.0.1:1",
+      gameServerFallback: fallback.address,
+      secondGameServer: "127.0.0.1:2",
+    },
+    settings: { streamerMode: true, quickServers: { quelmarsmp: "deleted" } },
+  });
+  const page = await launcher.open();
+  await button(page, /Brevant •••••• offline/).waitFor();
+  const featured = button(page, /Quelmar SMP •••••• ● \d+ ms · 7\/50/);
+  await featured.scrollIntoViewIfNeeded();
+  await screenshot(page, "home-grid");
+  await featured.click();
+
+  const first = page.getByRole("dialog").locator(".row").first();
+  expect(await first.innerText()).toMatch(/Fitting[\s\S]*Recommended/);
+  await screenshot(page, "home-quick-join");
+  await first.click();
+  expect((await game.report()).arguments.at(-1)).toBe("127.0.0.1:1");
+  expect(home.json("settings.json").quickServers).toEqual({ quelmarsmp: "fitting" });
+
+  await launcher.event("game-exit");
+  await featured.click();
+  await waitFor("a second game", () => launcher.events("game-start").length === 2);
+});
+
+test("the log window keeps a tab for each game, and filters, colours and copies its lines", async ({
+  machine,
+  home,
+  launcher,
+}) => {
+  const lines = ["[main/WARN] low memory", "forewarned", "java.lang.Exception"];
+  const first = addPlayable(machine, { script: [{ print: lines.join("\n") }, "stay"] });
+  await first.play(launcher);
+  await launcher.event("game-log", ({ line }) => line === lines[2]);
+  const page = await launcher.open("logs");
+  const shown = (selector = "div") => page.locator(`.logbox-block > ${selector}`).allTextContents();
+  await expect.poll(shown).toEqual(lines);
+  expect([await shown(".warn"), await shown(".error")]).toEqual([[lines[0]], [lines[2]]]);
+
+  const second = addPlayable(machine, { id: "second", name: "Second", script: [{ flood: 50_000 }] });
+  await second.playToEnd(launcher);
+  await page.getByRole("tab", { name: "Second", selected: true }).waitFor();
+  await expect.poll(async () => (await shown()).at(-1)).toMatch(/number 50000$/);
+  expect((await shown()).length).toBeLessThanOrEqual(3001);
+  await expect
+    .poll(() => page.getByRole("log").evaluate((box) => box.scrollHeight - box.scrollTop - box.clientHeight))
+    .toBeLessThan(2);
+  expect(await page.locator(".dot.live").count()).toBe(1);
+
+  await page.getByRole("tab", { name: "Survival" }).click();
+  await screenshot(page, "logs");
+  await page.getByPlaceholder("Filter…").fill("EXCEPTION");
+  await expect.poll(shown).toEqual([lines[2]]);
+  await button(page, "Copy").click();
+  expect(await page.evaluate("navigator.clipboard.readText()")).toBe(lines.join("\n"));
+  await button(page, "Logs folder").click();
+  await expect.poll(() => home.opened()).toEqual([first.path("logs")]);
+});
+
+test("PLAY, the log window and STOP work in the real window", async ({ machine, standIns }) => {
+  serveVersionArt(standIns);
+  const script = [{ sleep: 1000 }, { event: "Sound engine started" }, "stay" as const];
+  const game = addPlayable(machine, {
+    name: "Quelmar 26.3",
+    group: "Quelmar",
+    loader: "fabric",
+    mcVersion: "26.3",
+    script,
+  });
+  const window = await machine.startWindow({ settings: { onLaunch: "keep", language: "cs" } });
+  await window.waitFor("return document.querySelector('.play2') && !document.querySelector('.start-screen')");
+  await window.screenshot("home-real");
+
+  await window.click(".play2");
+  await window.waitForText("ZASTAVIT");
+  await waitFor("the game's line", async () => (await window.invoke("game_logs", { id: game.id })).length);
+  const desktop = await machine.desktop();
+  await desktop.findWindow("Quelmar — Logs");
+  await desktop.screenshot("logs-real");
+
+  await window.waitFor("return !document.querySelector('.launch-card')");
+  await window.click(".play2");
+  await window.waitForText("HRÁT");
+  expect(game.record().playtimeSecs).toBeGreaterThan(0);
+});

@@ -1,0 +1,57 @@
+#include "core/json_files.h"
+#include "game/forge_installer.h"
+#include "game/java.h"
+#include "game/layout.h"
+#include "support/fixtures.h"
+
+namespace qm::game {
+namespace {
+
+using namespace test;
+using Installers = LauncherTest;
+
+TEST_F(Installers, AWindowsRuntimeIsFoundInItsTopFolder) {
+    const auto folder = scratch("21");
+    EXPECT_EQ(find_javaw(folder, System::Windows), std::nullopt);
+    write_zip(scratch("java.zip"), {{"jre/bin/javaw.exe", "quiet"}, {"jre/bin/java.exe", "console"}});
+    unpack_java_runtime(folder, scratch("java.zip"));
+    const auto javaw = find_javaw(folder, System::Windows).value();
+    EXPECT_EQ(read_file(javaw), "quiet");
+    EXPECT_EQ(read_file(find_java_exe(javaw)), "console");
+    EXPECT_EQ(find_javaw(folder / "jre", System::Windows), javaw);
+}
+
+TEST_F(Installers, ARuntimeThatFailsToUnpackLeavesNothing) {
+    write_zip(scratch("java.zip"), {{"jre/bin/javaw.exe", "quiet"}, {"jre/z/../../../evil", "code"}});
+    EXPECT_THAT(error_of([&] { unpack_java_runtime(scratch("java/21"), scratch("java.zip")); }),
+                StartsWith("extract java: "));
+    EXPECT_THAT(read_files(scratch("java")), IsEmpty());
+}
+
+TEST_F(Installers, ALegacyProfileIsCheckedAndCompleted) {
+    const auto install = [&](const Files& entries) {
+        fs::remove(scratch("installer.jar"));
+        write_zip(scratch("installer.jar"), entries);
+        return error_of([&] { install_legacy_forge(scratch("installer.jar"), "1.7.10"); });
+    };
+    EXPECT_EQ(install({{"other", ""}}), "Unknown Forge installer (install_profile.json is missing)");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({})", "install_profile bez id"},
+        {R"({"versionInfo":{"id":"f"}})", "install_profile bez cesty k Forge"},
+        {R"({"versionInfo":{"id":"f"},"install":{"path":"a:b:1"}})", "install_profile bez souboru Forge"},
+        {R"({"versionInfo":{"id":"f"},"install":{"path":"a:b:1","filePath":"x"}})",
+         "x: not in the installer"},
+        {R"({"versionInfo":{"id":"f","jar":"own"},"install":{"path":"a:b:1","filePath":"forge.jar"}})",
+         "no error"},
+    };
+    for (const auto& [profile, error] : cases) {
+        EXPECT_FALSE(is_version_installed("f"));
+        EXPECT_EQ(install({{"install_profile.json", profile}, {"forge.jar", "forge"}}), error);
+    }
+    EXPECT_EQ(read_file_checked(version_json_path("f")),
+              parse_json(R"({"id":"f","jar":"own","inheritsFrom":"1.7.10"})"));
+    EXPECT_EQ(read_files(libraries_dir()), (Files{{"a/b/1/b-1.jar", "forge"}}));
+}
+
+}  // namespace
+}  // namespace qm::game
