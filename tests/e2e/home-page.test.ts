@@ -16,8 +16,8 @@ test("the first PLAY sets up the chosen version, shows its log, stops it and cou
   serveGame(standIns, "26.2");
   serveVersionArt(standIns);
   Modrinth.on(standIns).add("fabric-api");
-  const { promise: seen, resolve: goOn } = Promise.withResolvers<void>();
-  standIns.host("resources.download.minecraft.net").fault({ until: seen });
+  let progressSeen = false;
+  standIns.host("resources.download.minecraft.net").fault({ until: waitFor("the progress", () => progressSeen) });
   const launcher = await machine.start({ settings: { ramMb: 256, ui: { homeVersion: "1.0" } } });
   const page = await launcher.open();
 
@@ -32,7 +32,7 @@ test("the first PLAY sets up the chosen version, shows its log, stops it and cou
   await page.locator(".home-hero").getByText("Downloading game assets").waitFor();
   expect(await button(page, "STARTING").isDisabled()).toBe(true);
   await screenshot(page, "home-installing");
-  goOn();
+  progressSeen = true;
 
   const logs = await launcher.open("logs");
   await logs.getByText("Sound engine started").waitFor();
@@ -138,7 +138,12 @@ test("PLAY, the log window and STOP work in the real window", async ({ machine, 
   await window.waitForText("ZASTAVIT");
   await waitFor("the game's line", async () => (await window.invoke("game_logs", { id: game.id })).length);
   const desktop = await machine.desktop();
-  await desktop.findWindow("Quelmar — Logs");
+  const logs = await desktop.window("Quelmar — Logs");
+  // Only the main window can be scripted. This is the folder button, which works once the game has its tab.
+  await waitFor("the log window to answer a click", async () => {
+    await desktop.xdotool("mousemove", "--window", logs, 890, 110, "click", 1, "sleep", 0.5);
+    return machine.home.opened().includes(game.path("logs"));
+  });
   await desktop.screenshot("logs-real");
 
   await window.waitFor("return !document.querySelector('.launch-card')");
