@@ -10,7 +10,7 @@ target_link_libraries(portable_libraries INTERFACE PkgConfig::PORTABLE Boost::he
 target_compile_definitions(portable_libraries INTERFACE JSON_USE_IMPLICIT_CONVERSIONS=0)
 
 # For src/platform/linux alone.
-pkg_check_modules(LINUX_PLATFORM REQUIRED IMPORTED_TARGET gio-2.0 libsecret-1)
+pkg_check_modules(LINUX_PLATFORM REQUIRED IMPORTED_TARGET gio-2.0 libpulse-simple libsecret-1 xcb xcb-randr)
 
 # For src/host/gtk alone.
-pkg_check_modules(GTK_HOST REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
+pkg_check_modules(GTK_HOST REQUIRED IMPORTED_TARGET webkit2gtk-4.1 x11)

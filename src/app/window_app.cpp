@@ -2,6 +2,8 @@
 
 #include "app/commands/areas.h"
 #include "app/debug_form.h"
+#include "clips/clips.h"
+#include "clips/save.h"
 #include "core/data_dir.h"
 #include "core/logger.h"
 #include "core/product.h"
@@ -22,6 +24,11 @@ void run_setup(host::Host& host) {
     host::set_host_handle(host);
     root_logger.debug("window ready, resources in {}",
                       debug_form(to_text(platform::executable_path().parent_path())));
+    try {
+        clips::init_clips(host);
+    } catch (const std::exception& error) {
+        root_logger.warn("clips init failed: {}", error_text(error));
+    }
     integrations::start_bridge();
     social::social_login_at_startup();
 
@@ -33,10 +40,15 @@ void run_setup(host::Host& host) {
 void run_shutdown() {
     // A setting that was changed just before closing may still be on its way to the disk.
     all_commands().wait_for_serial_commands();
+    clips::shut_down_clips();
 }
 
-void on_second_instance(const std::vector<std::string>& /*arguments*/) {
-    host::show_main_window();
+void on_second_instance(const std::vector<std::string>& arguments) {
+    if (std::ranges::count(arguments, "--save-clip") > 0) {
+        clips::clips_save(clips::AskedFrom::Outside);
+    } else {
+        host::show_main_window();
+    }
 }
 
 /// Answers whether the window is to go.

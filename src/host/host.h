@@ -9,6 +9,8 @@
 #include "base/guarded.h"
 #include "base/json.h"
 #include "host/dialogs.h"
+#include "host/hotkey.h"
+#include "host/tray.h"
 #include "host/window.h"
 
 namespace qm::host {
@@ -60,6 +62,11 @@ public:
     /// Throws when the window cannot be made.
     void open_window(const WindowOptions& options);
     Window* find_window(std::string_view label);
+
+    /// Shows the launcher's tray icon, or changes it. A desktop that has no place for it goes without.
+    virtual void show_tray(Tray tray) = 0;
+    /// The launcher has at most one hotkey. Throws when the system refuses it.
+    virtual void set_hotkey(std::optional<Hotkey> hotkey) = 0;
 
     // What a toolkit's windows report, on the window thread:
 

@@ -26,6 +26,15 @@ struct WindowOptions {
     Size size;
     Size smallest_size;
     bool centred = false;
+    /// An overlay starts hidden, is see-through and above everything else, and takes neither focus nor input.
+    bool is_overlay = false;
+};
+
+/// The top right corner of a part of the screen, in its pixels, and the logical pixels to keep clear of it.
+struct Corner {
+    int top = 0;
+    int right = 0;
+    int margin = 0;
 };
 
 /// What every window shows until its page has painted, as 0xRRGGBB.
@@ -47,6 +56,8 @@ public:
     virtual ~Window() = default;
 
     virtual void show() = 0;
+    /// For an overlay.
+    virtual void show_in_corner(const Corner& corner) = 0;
     virtual void hide() = 0;
     virtual void focus() = 0;
     virtual void minimize() = 0;

@@ -4,6 +4,7 @@
 #include "base/guarded.h"
 #include "base/tasks.h"
 #include "base/text.h"
+#include "clips/games.h"
 #include "core/data_dir.h"
 #include "core/hardware.h"
 #include "core/language.h"
@@ -121,6 +122,7 @@ void run_launch(const instances::InstanceId& id, const game::Destination& destin
     progress.end();
     record_last_played(instance);
     apply_on_launch(settings.on_launch);
+    clips::clips_game_started(instance.name);
 }
 
 }  // namespace

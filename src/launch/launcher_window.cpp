@@ -1,11 +1,12 @@
 #include "launch/launcher_window.h"
 
+#include "clips/games.h"
 #include "host/launcher_windows.h"
 
 namespace qm::launch {
 
 bool works_beside_game() {
-    return false;
+    return clips::clips_enabled();
 }
 
 void apply_on_launch(std::string_view on_launch) {

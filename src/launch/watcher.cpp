@@ -1,5 +1,6 @@
 #include "launch/watcher.h"
 
+#include "clips/games.h"
 #include "core/logger.h"
 #include "core/settings.h"
 #include "game/game_log.h"
@@ -71,6 +72,7 @@ void run_game_watcher(const StartedGame& started) {
     if (add_play_time(id, exit.seconds)) {
         if (current_settings().backup_on_exit) back_up_worlds(id);
     }
+    clips::clips_game_exited();
     logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds,
                 killed);
 

@@ -240,6 +240,7 @@ test("the game outlives a launcher that closes", async ({ machine }) => {
   const game = addPlayable(machine, {
     script: [{ sleep: 500 }, { flood: 10_000 }, { write: "alive", text: "yes" }],
   });
+  machine.home.write("clips.json", { enabled: false });
   const launcher = await machine.start({ settings: { onLaunch: "close" } });
   launcher.invoke("launch_instance", { id: game.id }).catch(() => "it may end before it answers");
   expect(await launcher.program.exited).toBe(0);

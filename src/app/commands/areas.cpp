@@ -11,6 +11,7 @@ struct AllCommands : CommandTable {
         add_instance_commands(*this);
         add_pack_commands(*this);
         add_account_commands(*this);
+        add_clip_commands(*this);
         add_game_commands(*this);
         add_social_commands(*this);
         add_host_commands(*this);

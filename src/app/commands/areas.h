@@ -12,6 +12,7 @@ void add_core_commands(CommandTable& table);
 void add_instance_commands(CommandTable& table);
 void add_pack_commands(CommandTable& table);
 void add_account_commands(CommandTable& table);
+void add_clip_commands(CommandTable& table);
 void add_game_commands(CommandTable& table);
 void add_social_commands(CommandTable& table);
 void add_host_commands(CommandTable& table);

@@ -9,6 +9,7 @@
 #include "clips/library/thumb_key.h"
 #include "clips/settings.h"
 #include "core/language.h"
+#include "platform/desktop.h"
 #include "platform/file_manager.h"
 
 namespace qm::clips {
@@ -53,6 +54,17 @@ std::vector<fs::path> list_clip_dir(const fs::path& clips_folder, const fs::path
 }
 
 }  // namespace
+
+void make_clips_folder() {
+    std::error_code reported_later;
+    fs::create_directories(clips_dir(), reported_later);
+}
+
+void open_clips_folder() {
+    make_clips_folder();
+    // The setting is any text, and opening a file could run it.
+    if (is_folder(clips_dir())) platform::open_path(fs::absolute(clips_dir()));
+}
 
 ClipInfo clip_info(const fs::path& clips_folder, const fs::path& clip) {
     const auto stamp = stamp_of(clip);

@@ -33,6 +33,11 @@ struct ClipInfo {
     }
 };
 
+/// A failure shows when the first clip is saved.
+void make_clips_folder();
+/// In the system's file manager.
+void open_clips_folder();
+
 ClipInfo clip_info(const fs::path& clips_folder, const fs::path& clip);
 
 /// The clips of the folder and of its direct sub-folders, newest first. What cannot be read is left out.

@@ -63,10 +63,11 @@ UnfinishedClip::UnfinishedClip(const fs::path& folder)
     : path_{folder / to_path(fmt::format("{}{}.mp4", unfinished_prefix, random_hex(12)))} {}
 
 UnfinishedClip::~UnfinishedClip() {
-    remove_quietly(path_);
+    if (!finished_) remove_quietly(path_);
 }
 
-fs::path UnfinishedClip::finish_as(std::string_view stem) const {
+fs::path UnfinishedClip::finish_as(std::string_view stem) {
+    finished_ = true;
     // Renaming overwrites, so two jobs must not both find the same name free.
     static std::mutex naming;
     const std::lock_guard lock{naming};

@@ -22,7 +22,7 @@ fs::path unique_clip_path(const fs::path& folder, std::string_view stem);
 /// A video's name, and not that of a save or trim in the making.
 bool is_clip_name(const fs::path& file);
 
-/// A file in `folder` for ffmpeg to write, which the library does not list. Unless it was moved away, it is
+/// A file in `folder` for ffmpeg to write, which the library does not list. Unless it was finished, it is
 /// removed when the object ends.
 class UnfinishedClip {
 public:
@@ -32,11 +32,12 @@ public:
     ~UnfinishedClip();
 
     const fs::path& path() const { return path_; }
-    /// Gives the file its `unique_clip_path` and answers that.
-    fs::path finish_as(std::string_view stem) const;
+    /// Gives the file its `unique_clip_path` and answers that. If that fails, the file stays as it is.
+    fs::path finish_as(std::string_view stem);
 
 private:
     fs::path path_;
+    bool finished_ = false;
 };
 
 }  // namespace qm::clips

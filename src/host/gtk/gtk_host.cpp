@@ -5,6 +5,8 @@
 #include "host/assets.h"
 #include "host/gtk/gtk_dialogs.h"
 #include "host/gtk/gtk_window.h"
+#include "host/gtk/key_grab.h"
+#include "host/gtk/status_icon.h"
 #include "host/gtk/web_engine.h"
 #include "host/launcher_windows.h"
 #include "host/system_host.h"
@@ -34,6 +36,12 @@ public:
     }
 
     Dialogs& dialogs() override { return dialogs_; }
+    void show_tray(Tray tray) override { status_icon_.show(std::move(tray)); }
+
+    void set_hotkey(std::optional<Hotkey> hotkey) override {
+        key_grab_.reset();
+        if (hotkey) key_grab_.emplace(std::move(*hotkey));
+    }
 
 private:
     void run_loop() override { gtk_main(); }
@@ -45,6 +53,8 @@ private:
 
     WebEngine engine_;
     NativeDialogs dialogs_{*this};
+    StatusIcon status_icon_;
+    std::optional<KeyGrab> key_grab_;
 };
 
 }  // namespace

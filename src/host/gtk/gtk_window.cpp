@@ -20,10 +20,26 @@ bool is_primary_button_down(GdkWindow* surface) {
     return (buttons & GDK_BUTTON1_MASK) != 0;
 }
 
+/// A popup is not the window manager's: it lies above even a full-screen game and never gets the focus.
+GtkWindow* make_toplevel(const WindowOptions& options) {
+    return GTK_WINDOW(gtk_window_new(options.is_overlay ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL));
+}
+
+void make_see_through(GtkWidget* window, WebKitWebView* view) {
+    gtk_widget_set_visual(window, gdk_screen_get_rgba_visual(gtk_widget_get_screen(window)));
+    gtk_widget_set_app_paintable(window, TRUE);
+    const GdkRGBA transparent{};
+    webkit_web_view_set_background_color(view, &transparent);
+
+    auto* const nowhere = cairo_region_create();
+    gtk_widget_input_shape_combine_region(window, nowhere);
+    cairo_region_destroy(nowhere);
+}
+
 }  // namespace
 
 FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOptions& options)
-    : window_{GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))},
+    : window_{make_toplevel(options)},
       view_{engine.make_view(options,
                              [&host, label = options.label](auto text) { host.page_sent(label, text); })} {
     gtk_window_set_title(window_, options.title.c_str());
@@ -49,7 +65,12 @@ FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOpti
     });
 
     gtk_container_add(GTK_CONTAINER(window_), view);
-    gtk_widget_show_all(GTK_WIDGET(window_));
+    gtk_widget_show(view);
+    if (options.is_overlay) {
+        make_see_through(GTK_WIDGET(window_), view_);
+        return;
+    }
+    gtk_widget_show(GTK_WIDGET(window_));
     gtk_widget_grab_focus(view);
 }
 
@@ -59,6 +80,17 @@ FramelessWindow::~FramelessWindow() {
 
 void FramelessWindow::show() {
     gtk_widget_show(GTK_WIDGET(window_));
+}
+
+void FramelessWindow::show_in_corner(const Corner& corner) {
+    // GTK places windows in logical pixels.
+    const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+    int width = 0;
+    gtk_window_get_size(window_, &width, nullptr);
+    gtk_window_move(window_, corner.right / scale - width - corner.margin,
+                    corner.top / scale + corner.margin);
+    show();
+    gdk_window_raise(gtk_widget_get_window(GTK_WIDGET(window_)));
 }
 
 void FramelessWindow::hide() {

@@ -13,6 +13,7 @@ public:
     ~FramelessWindow() override;
 
     void show() override;
+    void show_in_corner(const Corner& corner) override;
     void hide() override;
     void focus() override;
     void minimize() override;

@@ -32,8 +32,8 @@ export class Desktop {
     private readonly programs: Program[],
   ) {}
 
-  static async start(home: Home): Promise<Desktop> {
-    const screen = ["-screen", "0", `${SCREEN.width}x${SCREEN.height}x24`];
+  static async start(home: Home, { width, height } = SCREEN): Promise<Desktop> {
+    const screen = ["-screen", "0", `${width}x${height}x24`];
     const server = new Program("Xvfb", ["-displayfd", "1", "-noreset", ...screen], home.env);
     const display = await waitFor("the X server", () => server.stdout.match(/^(\d+)\n/)?.[1]);
     const env = { ...home.env, DISPLAY: `:${display}`, NO_AT_BRIDGE: "1" };

@@ -28,6 +28,8 @@ export class Launcher {
   readonly windows: Record<string, WindowState> = {};
   /** Every native dialog that was shown. */
   readonly dialogs: Dialog[] = [];
+  /** The tray icon as it is now; an empty text in its menu is a separator. */
+  tray = { tooltip: "", menu: [] as string[] };
   /** How often the back end has come up: more than once after it restarted itself. */
   starts = 0;
   /** What the host adds to every page. */
@@ -99,6 +101,10 @@ export class Launcher {
   /** What the player picks in the next dialog: a path, paths or a boolean. Without this, dialogs are cancelled. */
   answerDialog(answer: string | string[] | boolean | null): void {
     this.dialogAnswers.push(answer);
+  }
+
+  chooseInTray(text: string): void {
+    this.send({ type: "tray", item: this.tray.menu.indexOf(text) });
   }
 
   /** One step of dragging files over the main window. */
@@ -177,6 +183,9 @@ export class Launcher {
       case "window":
         if (message.state) this.windows[message.window] = message.state;
         else delete this.windows[message.window];
+        break;
+      case "tray":
+        this.tray = { tooltip: message.tooltip, menu: message.menu };
         break;
       case "batch":
         this.receiveBatch(message.window, JSON.parse(message.text));

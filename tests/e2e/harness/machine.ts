@@ -1,6 +1,6 @@
 import { StandIns } from "../../stand-ins";
 import { Browser } from "./browser";
-import { Desktop, startSessionBus } from "./desktop";
+import { Desktop, type SCREEN, startSessionBus } from "./desktop";
 import { Home } from "./home";
 import { Launcher } from "./launcher";
 import { built, type Env, Program } from "./program";
@@ -67,9 +67,9 @@ export class Machine {
     return this.adopt(new Program(path, args, { ...this.home.env, ...this.standIns.env, ...env }));
   }
 
-  /** The screen, started on first use. */
-  desktop(): Promise<Desktop> {
-    this.screen ??= Desktop.start(this.home);
+  /** The screen, started on first use, in the size asked for then. */
+  desktop(size?: typeof SCREEN): Promise<Desktop> {
+    this.screen ??= Desktop.start(this.home, size);
     return this.screen;
   }
 

@@ -60,8 +60,11 @@ export class Program {
   }
 }
 
-/** The most memory that a running program has held so far, in MiB. */
-export function peakMemoryMib(program: Program): number {
+function statusMib(program: Program, key: string): number {
   const status = readFileSync(`/proc/${program.child.pid}/status`, "utf8");
-  return Number(status.match(/^VmHWM:\s*(\d+)/m)?.[1]) / 1024;
+  return Number(status.match(new RegExp(`^${key}:\\s*(\\d+)`, "m"))?.[1]) / 1024;
 }
+
+/** The memory that a running program holds now, and the most that it has held so far, in MiB. */
+export const memoryMib = (program: Program) => statusMib(program, "VmRSS");
+export const peakMemoryMib = (program: Program) => statusMib(program, "VmHWM");

@@ -41,7 +41,7 @@ public:
         change({{"page", options.page},
                 {"width", options.size.width},
                 {"height", options.size.height},
-                {"visible", true},
+                {"visible", !options.is_overlay},
                 {"minimized", false},
                 {"maximized", false},
                 {"focusCount", 0},
@@ -50,6 +50,7 @@ public:
     ~ReportedWindow() override { tell_harness({{"type", "window"}, {"window", label_}}); }
 
     void show() override { change({{"visible", true}}); }
+    void show_in_corner(const Corner&) override { show(); }
     void hide() override { change({{"visible", false}}); }
     void focus() override { count("focusCount"); }
     void minimize() override { change({{"minimized", true}}); }
@@ -122,6 +123,14 @@ public:
     }
 
     Dialogs& dialogs() override { return dialogs_; }
+    void set_hotkey(std::optional<Hotkey>) override {}
+
+    void show_tray(Tray tray) override {
+        tray_ = std::move(tray);
+        std::vector<std::string> menu;
+        for (const auto& item : tray_.menu) menu.push_back(item.text);
+        tell_harness({{"type", "tray"}, {"tooltip", tray_.tooltip}, {"menu", menu}});
+    }
 
 private:
     void run_loop() override {
@@ -159,6 +168,8 @@ private:
             page_sent(window, text_at(order, "text"));
         } else if (type == "answer") {
             dialogs_.answered(order.at("answer"));
+        } else if (type == "tray") {
+            tray_.menu.at(order.at("item").get<std::size_t>()).on_chosen();
         } else if (type == "drag") {
             files_dragged(window, {drag_phases.at(text_at(order, "phase")),
                                    from_json<std::vector<fs::path>>(order.at("paths")),
@@ -177,6 +188,7 @@ private:
     std::deque<std::function<void()>> queue_;
     bool stopped_ = false;
     ScriptedDialogs dialogs_;
+    Tray tray_;
 };
 
 std::unique_ptr<Host> make_test_host() {

@@ -59,17 +59,24 @@ interface SliderProps {
   step: number;
   /** Called once, when the pointer or the key is released. */
   onCommit: (value: number) => void;
+  /** Told each value on the way, and null at the release. */
+  onDrag?: (value: number | null) => void;
   /** Writes the value beside the slider, also while it is being dragged. */
   format?: (value: number) => string;
 }
 
-export function Slider({ label, value, onCommit, format, ...range }: SliderProps) {
+export function Slider({ label, value, onCommit, onDrag, format, ...range }: SliderProps) {
   const [dragged, setDragged] = useState<number | null>(null);
   const shown = dragged ?? value;
 
+  function drag(to: number | null) {
+    setDragged(to);
+    onDrag?.(to);
+  }
+
   function commit() {
     if (dragged !== null) onCommit(dragged);
-    setDragged(null);
+    drag(null);
   }
 
   return (
@@ -78,7 +85,7 @@ export function Slider({ label, value, onCommit, format, ...range }: SliderProps
         type="range"
         aria-label={label}
         value={shown}
-        onChange={(event) => setDragged(event.target.valueAsNumber)}
+        onChange={(event) => drag(event.target.valueAsNumber)}
         onPointerUp={commit}
         onKeyUp={commit}
         onBlur={commit}

@@ -19,3 +19,8 @@ export const cx = (...names: (string | false | null | undefined)[]) => names.fil
 
 /** The most memory that the sliders offer a game, in MiB: it leaves 2 GiB to the system. */
 export const maxGameRamMb = (totalRamMb = 16_384) => clamp(totalRamMb - 2048, 4096, 32_768);
+
+/** The keys of a record whose values are of one type. */
+export type KeysOf<Record, Value> = {
+  [Key in keyof Record]-?: Record[Key] extends Value ? Key : never;
+}[keyof Record];

@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { AccountsPage } from "../pages/accounts/AccountsPage";
+import { ClipsPage } from "../pages/clips/ClipsPage";
 import { FriendsPage } from "../pages/friends/FriendsPage";
 import { HomePage } from "../pages/home/HomePage";
 import { InstancePage } from "../pages/instance/InstancePage";
@@ -12,6 +13,7 @@ import type { NavEntry, PageId } from "../runtime";
 export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
   home: () => <HomePage />,
   accounts: () => <AccountsPage />,
+  clips: () => <ClipsPage />,
   instance: (nav) => <InstancePage id={nav.id ?? ""} initialTab={nav.tab} />,
   instances: () => <InstancesPage />,
   servers: () => <ServersPage />,

@@ -1,13 +1,9 @@
 import type { ComponentProps } from "react";
 import { Segmented, SelectBox, SettingRow, Slider, SwitchRow } from "../../components";
 import type { Settings } from "../../host";
-import { saveSettings, saveUiPrefs, type UiPrefs, useStore } from "../../runtime";
+import { type KeysOf, saveSettings, saveUiPrefs, type UiPrefs, useStore } from "../../runtime";
 
 // Rows that read and save one setting or preference by its name.
-
-type KeysOf<Record, Value> = {
-  [Key in keyof Record]-?: Record[Key] extends Value ? Key : never;
-}[keyof Record];
 
 interface RowProps<Key> {
   name: Key;

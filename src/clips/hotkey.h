@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/host.h"
+
+namespace qm::clips {
+
+/// Makes this the key that saves a clip, in place of the one before. A failure leaves no key registered, and
+/// is logged and kept. Only on the window thread.
+void register_clip_hotkey(host::Host& host, const std::string& hotkey);
+
+/// Why the latest registration failed, if it did.
+std::optional<std::string> hotkey_error();
+
+}  // namespace qm::clips

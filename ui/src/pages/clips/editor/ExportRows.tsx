@@ -1,0 +1,74 @@
+import { Button, type Choice, Segmented, TextInput } from "../../../components";
+import type { ClipInfo, TrimReq } from "../../../host";
+import { tr } from "../../../runtime";
+import type { Export } from "./useExport";
+
+const SPEEDS = [0.5, 1, 1.5, 2].map((value) => ({ value, label: `${value}×` }));
+const LONGEST_CAPTION = 60;
+
+function EffectsRow({ job: { options, choose, hasEffects } }: { job: Export }) {
+  const captionHint = tr("Text přes klip (volitelné)", "Caption over the clip (optional)");
+  return (
+    <div className="inline wrap">
+      <span className="muted small">{tr("Rychlost", "Speed")}</span>
+      <Segmented value={options.speed} options={SPEEDS} onChange={(speed) => choose({ speed })} />
+      <TextInput
+        className="clip-caption"
+        value={options.text}
+        maxLength={LONGEST_CAPTION}
+        placeholder={captionHint}
+        aria-label={captionHint}
+        onChange={(text) => choose({ text })}
+      />
+      {hasEffects && (
+        <span className="muted small" title={tr("Efekty překódují klip", "Effects re-encode the clip")}>
+          {tr("překóduje", "re-encodes")}
+        </span>
+      )}
+    </div>
+  );
+}
+
+export function ExportRows({ clip, job }: { clip: ClipInfo; job: Export }) {
+  const { options, choose, progress } = job;
+  const audioChoices: Choice<TrimReq["audio"]>[] = [
+    { value: "mix", label: tr("Hra + mikrofon", "Game + mic") },
+    { value: "game", label: tr("Jen hra", "Game only") },
+    { value: "all", label: tr("Všechny stopy", "All tracks") },
+  ];
+  const checkBox = (name: "precise" | "replace", label: string, hint?: string) => (
+    <label className="check" title={hint}>
+      <input
+        type="checkbox"
+        checked={options[name]}
+        onChange={({ target }) => choose({ [name]: target.checked })}
+      />
+      {label}
+    </label>
+  );
+
+  return (
+    <>
+      <EffectsRow job={job} />
+      <div className="inline wrap clip-export">
+        {clip.audioTracks >= 2 && (
+          <Segmented
+            value={options.audio}
+            options={audioChoices.slice(0, clip.audioTracks)}
+            onChange={(audio) => choose({ audio })}
+          />
+        )}
+        {checkBox(
+          "precise",
+          tr("Přesný střih", "Precise cut"),
+          tr("Přesný střih na snímek (překóduje, pomalejší)", "Frame-exact cut (re-encodes, slower)"),
+        )}
+        {checkBox("replace", tr("Nahradit originál", "Replace original"))}
+        <span className="grow" />
+        <Button variant="primary" icon="scissors" busy={progress !== null} onClick={job.run}>
+          {progress === null ? tr("Uložit střih", "Save trim") : `${Math.round(progress)} %`}
+        </Button>
+      </div>
+    </>
+  );
+}
