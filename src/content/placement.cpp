@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/digest.h"
 #include "base/files.h"
 
 namespace qm::content {
@@ -40,7 +41,9 @@ void place_content(const InstanceId& instance, const ContentFile& file, const Re
     // Many projects keep one file name for all versions. Anybody else's file of that name is not ours to
     // replace.
     const DownloadItem download{.url = remote.url, .path = target, .sha1 = remote.sha1};
-    if (std::ranges::any_of(earlier, [&](const auto& path) { return is_same_file(path, target); })) {
+    const bool is_ours =
+        std::ranges::any_of(earlier, [&](const auto& path) { return is_same_file(path, target); });
+    if (is_ours && hex_digest_of_file(Hash::Sha1, target) != remote.sha1) {
         download_afresh(download);
     } else {
         download_file(download);

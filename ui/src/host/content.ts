@@ -22,7 +22,7 @@ export interface SearchHit {
   title: string;
   description: string;
   author: string;
-  iconUrl: string | null;
+  iconUrl: string;
   downloads: number;
   updated: string;
   categories: string[];
@@ -65,9 +65,10 @@ export interface ContentEntry {
   enabled: boolean;
   title: string;
   version: string;
-  iconUrl: string | null;
-  source?: ContentSource | null;
-  projectId: string | null;
+  iconUrl: string;
+  /** Empty, like `iconUrl` and `projectId`, for a file that was added by hand. */
+  source: ContentSource | "";
+  projectId: string;
   size: number;
   pinned: boolean;
 }
@@ -84,7 +85,7 @@ export interface ContentUpdate {
 
 export const contentCommands = {
   search: (query: SearchQuery) => invoke<SearchResult>("search_content", query),
-  projectDetails: (source: ContentSource, id: string, kind: ContentKind, instance: string | null) =>
+  projectDetails: (source: ContentSource, id: string, kind: ContentKind, instance: string) =>
     invoke<ProjectDetails>("project_details", { source, id, kind, instance }),
   installContent: (
     instance: string,

@@ -41,6 +41,9 @@ export function fmtAgo(unixSeconds: number | null | undefined): string {
   return new Date(unixSeconds * 1000).toLocaleDateString(locale());
 }
 
+/** `fmtAgo` for a date as a service writes it. */
+export const fmtSince = (date: string) => fmtAgo(Date.parse(date) / 1000);
+
 export function fmtSize(bytes: number): string {
   if (bytes < KIB) return `${Math.round(bytes)} B`;
   if (bytes < MIB) return `${(bytes / KIB).toFixed(0)} KB`;

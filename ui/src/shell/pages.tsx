@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { AccountsPage } from "../pages/accounts/AccountsPage";
+import { BrowsePage } from "../pages/browse/BrowsePage";
 import { ClipsPage } from "../pages/clips/ClipsPage";
 import { FriendsPage } from "../pages/friends/FriendsPage";
 import { HomePage } from "../pages/home/HomePage";
@@ -14,6 +15,7 @@ export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
   home: () => <HomePage />,
   accounts: () => <AccountsPage />,
   clips: () => <ClipsPage />,
+  browse: (nav) => <BrowsePage instanceId={nav.id} initialKind={nav.tab} initialQuery={nav.q} />,
   instance: (nav) => <InstancePage id={nav.id ?? ""} initialTab={nav.tab} />,
   instances: () => <InstancesPage />,
   servers: () => <ServersPage />,

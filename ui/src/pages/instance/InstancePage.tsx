@@ -3,6 +3,7 @@ import { ErrorNotice, Page, Tabs } from "../../components";
 import type { Instance } from "../../host";
 import { type Bilingual, tr } from "../../runtime";
 import { BackupsTab } from "./BackupsTab";
+import { ContentTab } from "./content/ContentTab";
 import { InstanceBanner } from "./InstanceBanner";
 import { LogTab } from "./LogTab";
 import { ProfilesTab } from "./ProfilesTab";
@@ -17,6 +18,7 @@ interface Tab {
 }
 
 const TABS: Record<string, Tab> = {
+  content: { label: ["Obsah", "Content"], Body: ContentTab },
   profiles: { label: ["Profily modů", "Mod profiles"], Body: ProfilesTab },
   worlds: { label: ["Světy", "Worlds"], Body: WorldsTab },
   backups: { label: ["Zálohy", "Backups"], Body: BackupsTab },

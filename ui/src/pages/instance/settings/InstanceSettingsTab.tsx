@@ -4,6 +4,7 @@ import { reloadInstances, toast, tr, useAction } from "../../../runtime";
 import { IconField } from "../../instances/fields";
 import { DeleteButton, DuplicateButton } from "./actions";
 import { GameCard } from "./GameCard";
+import { SharingCard } from "./SharingCard";
 import { type DraftProps, useDraft } from "./useDraft";
 import { VersionCard } from "./VersionCard";
 import "./instance-settings.css";
@@ -89,6 +90,7 @@ export function InstanceSettingsTab({ instance, onSaved }: InstanceSettingsTabPr
       <GameCard draft={draft} edit={edit} />
       <VersionCard saved={instance} draft={draft} edit={edit} />
       <JavaCard draft={draft} edit={edit} />
+      <SharingCard instance={instance} />
       <div className="inline wrap">
         <DuplicateButton instance={instance} />
         <DeleteButton instance={instance} />

@@ -1,14 +1,18 @@
-import { Button, Modal } from "../../../components";
+import { useState } from "react";
+import { Button, Modal, Tabs } from "../../../components";
 import type { Instance } from "../../../host";
 import { go, reloadInstances, toast, tr, useAction } from "../../../runtime";
 import { CreateTab } from "./CreateTab";
+import { ImportTab } from "./ImportTab";
 import { useNewInstance } from "./useNewInstance";
 import "./new-instance.css";
 
 const announceCreated = (name: string) => tr(`Instance ${name} je připravená`, `Instance ${name} is ready`);
+const announceImported = (name: string) => `${tr("Importováno", "Imported")}: ${name}`;
 
 export function NewInstanceDialog({ onClose }: { onClose: () => void }) {
   const form = useNewInstance();
+  const [tab, setTab] = useState("new");
   const [busy, run] = useAction();
 
   /** Waits for a new instance, however it is made, and leads the player to it. */
@@ -44,8 +48,25 @@ export function NewInstanceDialog({ onClose }: { onClose: () => void }) {
   );
 
   return (
-    <Modal wide title={tr("Nová instance", "New instance")} footer={footer} onClose={() => busy || onClose()}>
-      <CreateTab form={form} />
+    <Modal
+      wide
+      title={tr("Nová instance", "New instance")}
+      footer={tab === "new" && footer}
+      onClose={() => busy || onClose()}
+    >
+      <Tabs
+        value={tab}
+        onChange={setTab}
+        options={[
+          { value: "new", label: tr("Vytvořit novou", "Create new"), disabled: busy },
+          { value: "import", label: tr("Importovat", "Import"), disabled: busy },
+        ]}
+      />
+      {tab === "new" ? (
+        <CreateTab form={form} />
+      ) : (
+        <ImportTab busy={busy} onImport={(make) => add(make, announceImported)} />
+      )}
     </Modal>
   );
 }

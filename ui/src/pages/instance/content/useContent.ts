@@ -1,0 +1,79 @@
+import { useCallback, useEffect, useState } from "react";
+import { api, type ContentEntry, type ContentUpdate } from "../../../host";
+import { toast, toastError, tr, useAction, useAsync, useHasProgress, useHostEvent } from "../../../runtime";
+
+/** The instance's content, read again whenever one of its tasks has ended. */
+export function useContentList(instance: string) {
+  const list = useAsync(() => api.listContent(instance), [instance]);
+  const isWorking = useHasProgress(instance);
+  const { reload } = list;
+  useEffect(() => (isWorking ? reload : undefined), [isWorking, reload]);
+  return { ...list, isWorking };
+}
+
+/** Takes the files that are dropped on the window, and answers whether some are being held over it. */
+export function useFileDrop(instance: string, reload: () => void): boolean {
+  const [dragging, setDragging] = useState(false);
+  useHostEvent("host:drag-enter", () => setDragging(true));
+  useHostEvent("host:drag-over", () => setDragging(true));
+  useHostEvent("host:drag-leave", () => setDragging(false));
+  useHostEvent("host:drag-drop", ({ paths }) => {
+    setDragging(false);
+    api
+      .addLocalFiles(instance, paths)
+      .then((count) => toast(`${tr("Přidáno souborů", "Files added")}: ${count}`, "success"), toastError)
+      // A failure leaves the files that were copied before it.
+      .then(reload);
+  });
+  return dragging;
+}
+
+/** The same for an entry, switched on or off, and for its update. */
+const placeOf = ({ kind, file }: ContentEntry | ContentUpdate) =>
+  `${kind}/${file.replace(/(\.disabled)+$/, "")}`;
+
+function announce(count: number, problems: string[]) {
+  if (problems.length > 0) {
+    toast([`${tr("Některé se nepovedly", "Some failed")}:`, ...problems].join("\n"), "error");
+  } else {
+    toast(tr(`Aktualizováno: ${count} (záloha vytvořena)`, `Updated: ${count} (backup created)`), "success");
+  }
+}
+
+export type Updates = ReturnType<typeof useUpdates>;
+
+export function useUpdates(instance: string, entries: ContentEntry[], reload: () => void) {
+  const [found, setFound] = useState<ContentUpdate[]>([]);
+  const [checking, runCheck] = useAction();
+  const [applying, setApplying] = useState(false);
+
+  const check = () =>
+    runCheck(async () => {
+      const updates = await api.checkUpdates(instance);
+      setFound(updates);
+      if (updates.length === 0) toast(tr("Všechno je aktuální", "Everything is up to date"), "success");
+    });
+
+  // The rows are only spared a redraw while this stays the same function.
+  const apply = useCallback(
+    async (chosen: ContentUpdate[]) => {
+      setApplying(true);
+      try {
+        announce(chosen.length, await api.applyUpdates(instance, chosen));
+        setFound((updates) => updates.filter((update) => !chosen.includes(update)));
+        reload();
+      } catch (error) {
+        toastError(error);
+      }
+      setApplying(false);
+    },
+    [instance, reload],
+  );
+
+  // Updating a file that was deleted since the check would bring it back.
+  const present = new Set(entries.map(placeOf));
+  const available = found.filter((update) => present.has(placeOf(update)));
+  const byPlace = new Map(available.map((update) => [placeOf(update), update]));
+  const of = (entry: ContentEntry) => byPlace.get(placeOf(entry));
+  return { available, of, checking, check, applying, apply };
+}
