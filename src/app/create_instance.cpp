@@ -1,7 +1,8 @@
 #include "app/create_instance.h"
 
-#include "core/events.h"
+#include "content/install.h"
 #include "instances/store.h"
+#include "instances/templates.h"
 
 namespace qm::app {
 
@@ -13,6 +14,10 @@ Instance create_instance(Instance draft, const std::vector<std::string>& packs, 
     draft.template_name = packs.empty() ? "fps" : packs.front();
     const auto instance = instances::init_instance(std::move(draft));
     const ProgressTask progress{instance.id};
+    // What does not exist for this game version is simply left out.
+    content::install_mod_slugs(instance.id, instances::template_mod_slugs(packs, instance.loader, {}));
+    content::install_mod_slugs(instance.id, instances::template_shader_slugs(packs, instance.loader),
+                               content::ContentKind::Shader);
     return instance;
 }
 

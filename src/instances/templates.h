@@ -13,4 +13,8 @@ std::vector<std::string> template_mod_slugs(const std::vector<std::string>& temp
                                             std::string_view loader,
                                             std::vector<std::string> performance_slugs);
 
+/// The shader packs to install for them, as Modrinth slugs.
+std::vector<std::string> template_shader_slugs(const std::vector<std::string>& templates,
+                                               std::string_view loader);
+
 }  // namespace qm::instances

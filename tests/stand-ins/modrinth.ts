@@ -1,5 +1,5 @@
 import type { Request, Service, StandIns } from ".";
-import { bytesOf, type Content, sha1 } from "./fixtures";
+import { bytesOf, type Content, type Files, sha1, zip } from "./fixtures";
 import { emblem, fabricMod, publicationDate } from "./mods";
 
 export interface VersionOptions {
@@ -95,6 +95,20 @@ function describeVersion(
     dependencies: [...required, ...(options.dependencies ?? [])],
     files: [file] as [typeof file],
   };
+}
+
+/** How a pack's index lists a version's file. */
+export function packFile({ files: [file] }: Version, path = `mods/${file.filename}`) {
+  return { path, hashes: file.hashes, downloads: [file.url], fileSize: file.size };
+}
+
+/** A pack for Fabric 1.21.4 of the listed files, with `more` beside its index. */
+export function mrpack(name: string | undefined, files: object[], more: Files = {}): Buffer {
+  const dependencies = { minecraft: "1.21.4", "fabric-loader": "0.16.10" };
+  return zip({
+    "modrinth.index.json": { formatVersion: 1, game: "minecraft", name, dependencies, files },
+    ...more,
+  });
 }
 
 /** Modrinth's API and file host, over a catalogue that a test fills. */

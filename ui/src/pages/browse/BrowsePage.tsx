@@ -53,7 +53,7 @@ function Catalogue({
   const [typed, setTyped] = useState(initialQuery);
   const [openHit, setOpenHit] = useState<SearchHit | null>(null);
   const hasKey = useStore(({ settings, system }) =>
-    Boolean(settings.curseforgeKey.trim() || system?.hasCfKey),
+    Boolean(settings?.curseforgeKey.trim() || system?.hasCfKey),
   );
 
   const query = useSettled(typed, TYPING_PAUSE_MS);

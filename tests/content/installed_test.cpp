@@ -1,0 +1,130 @@
+#include "content/installed.h"
+
+#include "base/tasks.h"
+#include "content/profiles.h"
+#include "content/tracked.h"
+#include "instances/store.h"
+#include "support/fixtures.h"
+
+namespace qm::content {
+namespace {
+
+using namespace test;
+using enum ContentKind;
+
+class Content : public LauncherTest {
+protected:
+    /// "<file>|<title>|<version>" for each entry.
+    std::vector<std::string> listed() const {
+        std::vector<std::string> lines;
+        for (const auto& entry : list_installed_content(id)) {
+            lines.push_back(fmt::format("{}|{}|{}", entry.file, entry.title, entry.version));
+        }
+        return lines;
+    }
+
+    const std::string id = instances::init_instance({.name = "A"}).id;
+    const fs::path game = instances::game_dir(id);
+    const fs::path mods = game / "mods";
+};
+
+TEST_F(Content, ModsAreTitledByTheRecordOrByThemselves) {
+    write_zip(mods / "1.jar", {{"fabric.mod.json", R"({"id": "b-id", "version": "1.0"})"}});
+    write_zip(mods / "2.jar",
+              {{"quilt.mod.json", R"({"quilt_loader": {"id": "x", "metadata": {"name": "Č"}}})"}});
+    write_zip(mods / "3.jar", {{"META-INF/mods.toml",
+                                "versionRange=\"[1,)\"\nversion=\"${v}\"\n"
+                                " displayName = \"C # 1\" #mandatory\r\n"}});
+    write_zip(mods / "4.zip", {{"META-INF/neoforge.mods.toml", "displayName=\"d\"\nversion=\"4\""}});
+    write_zip(mods / "e.jar", {{"fabric.mod.json", "{"}, {"META-INF/mods.toml", "displayName=\"Never\""}});
+    write_files(game, {{"mods/f.jar.disabled.disabled", "no zip"},
+                       {"mods/5.jar.disabled", ""},
+                       {"mods/X.JAR", ""},
+                       {"mods/folder/x", ""},
+                       {"resourcepacks/g/pack.mcmeta", ""},
+                       {"resourcepacks/g.txt", ""},
+                       {"shaderpacks/H.zip", ""},
+                       {"modpacks/i.zip", ""}});
+    change_tracked(id, [](auto& record) { record["mods/5.jar"] = {.title = "A", .version_number = "5"}; });
+
+    EXPECT_THAT(listed(),
+                ElementsAre("5.jar.disabled|A|5", "1.jar|b-id|1.0", "3.jar|C # 1|", "4.zip|d|4", "e.jar|e|",
+                            "f.jar.disabled.disabled|f|", "g|g|", "H.zip|H|", "2.jar|Č|"));
+}
+
+TEST_F(Content, AFileNameNeverLeadsOutOfItsFolder) {
+    const Files files{{"saves/World/level.dat", "precious"}, {"mods/a.jar", "a"}};
+    write_files(game, files);
+    for (const auto* name : {"..", "", ".", "../saves", "..\\saves", "C:x"}) {
+        EXPECT_ANY_THROW(remove_content(id, Mod, name)) << name;
+        EXPECT_ANY_THROW(set_content_enabled(id, Mod, name, false)) << name;
+    }
+    EXPECT_ANY_THROW(set_content_enabled(id, Mod, "...disabled", true));
+    EXPECT_EQ(read_files(game), files);
+}
+
+TEST_F(Content, SwitchingKeepsTheEntryAndNeverOverwritesATwin) {
+    write_files(
+        mods, {{"a.jar", "on"}, {"a.jar.disabled", "off"}, {"b.jar.disabled.disabled", "b"}, {"c.jar", "c"}});
+    change_tracked(id, [](auto& record) { record["mods/c.jar"] = {}; });
+
+    EXPECT_THAT(error_of([&] { set_content_enabled(id, Mod, "a.jar", false); }), HasSubstr("already exists"));
+    set_content_enabled(id, Mod, "b.jar.disabled.disabled", true);
+    set_content_enabled(id, Mod, "c.jar", false);
+    set_content_enabled(id, Mod, "missing.jar", true);
+    set_pinned(id, Mod, "c.jar.disabled", true);
+    EXPECT_EQ(read_files(mods),
+              (Files{{"a.jar", "on"}, {"a.jar.disabled", "off"}, {"b.jar", "b"}, {"c.jar.disabled", "c"}}));
+    EXPECT_TRUE(load_tracked(id).at("mods/c.jar").pinned);
+
+    remove_content(id, Mod, "c.jar.disabled");
+    EXPECT_FALSE(path_exists(mods / "c.jar.disabled"));
+    EXPECT_THAT(load_tracked(id), IsEmpty());
+}
+
+TEST_F(Content, LocalFilesGoToTheFolderOfTheirKind) {
+    write_files(scratch(""), {{"Čj.JAR", "jar"}, {"pack.zip", "no zip"}, {"notes.txt", ""}});
+    write_zip(scratch("glow.zip"), {{"shaders/final.fsh", ""}});
+    write_file(mods / "own.jar", "own");
+
+    EXPECT_EQ(add_local_files(id, {scratch("Čj.JAR"), scratch("notes.txt"), scratch("pack.zip"),
+                                   scratch("glow.zip"), mods / "own.jar"}),
+              4U);
+    EXPECT_EQ(read_files(mods), (Files{{"Čj.JAR", "jar"}, {"own.jar", "own"}}));
+    EXPECT_TRUE(is_file(game / "resourcepacks" / "pack.zip"));
+    EXPECT_TRUE(is_file(game / "shaderpacks" / "glow.zip"));
+    EXPECT_EQ(error_of([&] { add_local_files(id, {scratch("notes.txt")}); }),
+              "Only .jar and .zip files are supported");
+    EXPECT_EQ(error_of([&] { add_local_files(id, {mods / ".."}); }), "bad path");
+}
+
+TEST_F(Content, TheRecordDropsPlantedKeysAndLosesNoOverlappingWrite) {
+    write_file(tracked_path(id),
+               R"({"mods/../saves": {}, "saves/W": {}, "mods/..": {}, "/etc/x": {}, "mods/a.jar": {}})");
+    EXPECT_THAT(load_tracked(id), ElementsAre(testing::Key("mods/a.jar")));
+
+    parallel_for(16, 16, [&](std::size_t index) {
+        change_tracked(id, [&](auto& record) { record[fmt::format("mods/{}.jar", index)] = {}; });
+    });
+    EXPECT_EQ(load_tracked(id).size(), 17U);
+}
+
+TEST_F(Content, AProfileSwitchesExactlyItsModsOn) {
+    write_files(game, {{"mods/a.jar", ""}, {"mods/b.jar.disabled", ""}, {"shaderpacks/s.zip", ""}});
+    save_mod_profile(id, "Play");
+    set_content_enabled(id, Mod, "a.jar", false);
+    set_content_enabled(id, Mod, "b.jar", true);
+    write_file(mods / "c.jar", "");
+    save_mod_profile(id, "Record");
+
+    apply_mod_profile(id, "Play");
+    EXPECT_THAT(listed(), ElementsAre("a.jar|a|", "b.jar.disabled|b|", "c.jar.disabled|c|", "s.zip|s|"));
+    delete_mod_profile(id, "Record");
+    EXPECT_EQ(instances::load_instance(id).mod_profile, "Play");
+    EXPECT_EQ(error_of([&] { apply_mod_profile(id, "Record"); }), "Profile Record doesn't exist");
+    delete_mod_profile(id, "Play");
+    EXPECT_EQ(instances::load_instance(id).mod_profile, "");
+}
+
+}  // namespace
+}  // namespace qm::content

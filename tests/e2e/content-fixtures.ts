@@ -1,0 +1,29 @@
+import { CURSEFORGE_KEY, CurseForge } from "../stand-ins/curseforge";
+import { Modrinth } from "../stand-ins/modrinth";
+import { test as base, type Home, type Launcher } from "./harness";
+
+/** A path in an instance's game folder. */
+export const inGame = (path: string, instance = "a") => `instances/${instance}/minecraft/${path}`;
+export const modsOf = (home: Home, instance = "a") => home.list(inGame("mods", instance));
+export const recordOf = (home: Home, instance = "a") => home.json(inGame(".quelmar/content.json", instance));
+
+export function install(launcher: Launcher, project: string | number, more: object = {}) {
+  const source = typeof project === "number" ? "curseforge" : "modrinth";
+  return launcher.invoke("install_content", {
+    instance: "a",
+    source,
+    project: `${project}`,
+    kind: "mod",
+    ...more,
+  });
+}
+
+/** A launcher with a CurseForge key and the Fabric 1.21.4 instance "a", and both services with empty catalogues. */
+export const test = base.extend<{ modrinth: Modrinth; curseforge: CurseForge }>({
+  modrinth: ({ standIns }, use) => use(Modrinth.on(standIns)),
+  curseforge: ({ standIns }, use) => use(new CurseForge(standIns)),
+  launcher: async ({ machine, home }, use) => {
+    home.write("instances/a/instance.json", { name: "Survival", mcVersion: "1.21.4", loader: "fabric" });
+    await use(await machine.start({ installation: { curseforgeKey: CURSEFORGE_KEY } }));
+  },
+});

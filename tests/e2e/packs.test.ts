@@ -1,0 +1,270 @@
+import { execFileSync } from "node:child_process";
+import { symlinkSync } from "node:fs";
+import { deflateRawSync, inflateRawSync } from "node:zlib";
+import { unzip, zip } from "../stand-ins/fixtures";
+import { mrpack, packFile, projectId } from "../stand-ins/modrinth";
+import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
+import { expect, type Launcher, waitFor } from "./harness";
+
+const codeOf = (pack: object) => `QUELMAR1:${deflateRawSync(JSON.stringify(pack)).toString("base64url")}`;
+const toastOf = async (launcher: Launcher) => (await launcher.event("toast")).text;
+
+test("a Modrinth pack places and records only what it may", async ({ launcher, modrinth, home }) => {
+  const sodium = modrinth.publish("sodium");
+  const evil = modrinth.publish("evil");
+  const files = [
+    packFile(sodium),
+    packFile(sodium, "config/extra/a.jar"),
+    { ...packFile(modrinth.publish("server")), env: { client: "unsupported" } },
+    ...["mods/../../x.jar", "/x.jar", "C:/x.jar", "mods\\..\\x.jar"].map((path) => packFile(evil, path)),
+  ];
+  const overrides = { "overrides/options.txt": "common", "client-overrides\\options.txt": "client" };
+  const path = home.write("../Better Pack-1.2.mrpack", mrpack(undefined, files, overrides));
+
+  const { id, ...instance } = await launcher.invoke("import_pack", { path });
+  expect(instance).toMatchObject({ name: "Better Pack-1.2", icon: "modpack", loaderVersion: "0.16.10" });
+  expect(modsOf(home, id)).toEqual(["sodium-1.0.0.jar"]);
+  expect(home.exists(inGame("config/extra/a.jar", id))).toBe(true);
+  expect(home.text(inGame("options.txt", id))).toBe("client");
+  expect(recordOf(home, id)).toEqual({
+    "mods/sodium-1.0.0.jar": expect.objectContaining({ title: "sodium" }),
+  });
+  expect(modrinth.cdn.requestsTo("/data/evil/*file")).toEqual([]);
+  expect(await toastOf(launcher)).toContain("couldn't be installed (4)");
+});
+
+test("a failed lookup costs only the record, and a failed download ends the task", async ({
+  launcher,
+  modrinth,
+  home,
+}) => {
+  const path = home.write("../p.mrpack", mrpack("P", [packFile(modrinth.publish("sodium"))]));
+  modrinth.api.down = true;
+  await launcher.invoke("import_pack", { path });
+  expect(modsOf(home, "p")).toEqual(["sodium-1.0.0.jar"]);
+
+  modrinth.cdn.fault({ status: 404 });
+  expect(await launcher.failure("import_pack", { path })).toContain("404");
+  expect(launcher.events("progress").at(-1)).toMatchObject({ task: "p-2", total: 0 });
+});
+
+test("an archive that is no pack, or leads outside, makes nothing", async ({ launcher, home }) => {
+  const failure = (content: Buffer | string) =>
+    launcher.failure("import_pack", { path: home.write("../p.zip", content) });
+  expect(await failure(zip({ "pack/manifest.json": {} }))).toMatch(/^Unknown format/);
+  expect(await failure(zip({ "quelmar.json": {}, "modrinth.index.json": {} }))).toBe("missing version");
+
+  symlinkSync(home.root, home.path("overrides"));
+  execFileSync("zip", ["--quiet", "--symlinks", "link.zip", "overrides"], { cwd: home.dataDir });
+  const names = ["../../../out", "..\\..\\..\\out", home.path("out"), "C:/out"];
+  for (const hostile of [
+    "text",
+    home.bytes("link.zip"),
+    ...names.map((name) => mrpack("P", [], { [name]: "x" })),
+  ]) {
+    expect(await failure(hostile)).toMatch(/^The file isn't a valid modpack \(zip\): /);
+  }
+  expect(home.exists("out")).toBe(false);
+  expect(home.list("instances")).toEqual(["a"]);
+  expect(home.list("cache/import")).toEqual([]);
+});
+
+test("a record that a pack plants cannot make an install delete a world", async ({
+  launcher,
+  modrinth,
+  home,
+}) => {
+  const planted = { "mods/../saves/W/level.dat": { projectId: projectId("sodium") } };
+  const overrides = { "overrides/.quelmar/content.json": planted, "overrides/saves/W/level.dat": "precious" };
+  await launcher.invoke("import_pack", { path: home.write("../p.mrpack", mrpack("P", [], overrides)) });
+  modrinth.add("sodium");
+  await install(launcher, "sodium", { instance: "p" });
+  expect(home.text(inGame("saves/W/level.dat", "p"))).toBe("precious");
+});
+
+test("a Kivo and a CurseForge pack import at once, each telling what it lacks", async ({
+  launcher,
+  modrinth,
+  curseforge,
+  home,
+}) => {
+  const reference = (fileName: string, versionId: string, more: object = {}) => ({
+    fileName,
+    providerCandidates: [
+      { provider: "Other", versionId: "x" },
+      { provider: "Modrinth", versionId },
+    ],
+    ...more,
+  });
+  const kivo = zip({
+    "kivopack.json": {
+      profile: {
+        name: "K",
+        minecraftVersion: "1.21.4",
+        settings: { jvmOptions: { extraArguments: ["-Xss4M", 1, "-javaagent:x"] } },
+      },
+      contentReferences: [
+        reference("s.jar", modrinth.publish("sodium").id, { enabled: false }),
+        reference("glow.zip", modrinth.publish("glow").id, { type: "ShaderPack" }),
+        reference("lost.jar", "unknown"),
+      ],
+    },
+    "overrides/options.txt": "kivo",
+  });
+  curseforge.add(1, "JEI").publish(1, 10).publish(1, 11).add(2, "Closed").publish(2, 20, { manual: true });
+  const files = [1, 2, 3].map((projectID) => ({ projectID, fileID: projectID * 10 }));
+  const manifest = { name: "C", minecraft: { version: "1.21.4" }, files, overrides: "own" };
+  const curse = zip({ "manifest.json": manifest, "own/options.txt": "curse" });
+
+  // Neither import gets past its first request before the other has been unpacked.
+  const bothAsked = waitFor(
+    "both imports",
+    () => modrinth.api.requests.length && curseforge.api.requests.length,
+  );
+  for (const service of [modrinth.api, curseforge.api]) service.fault({ until: bothAsked });
+  const [kivoInstance] = await Promise.all(
+    [kivo, curse].map((pack, index) =>
+      launcher.invoke("import_pack", { path: home.write(`../${index}.zip`, pack) }),
+    ),
+  );
+
+  expect(kivoInstance.jvmArgs).toBe("-Xss4M");
+  expect([modsOf(home, "k"), modsOf(home, "c")]).toEqual([["s.jar.disabled"], ["jei-10.jar"]]);
+  expect(home.list(inGame("shaderpacks", "k"))).toEqual(["glow.zip"]);
+  expect(["k", "c"].map((id) => home.text(inGame("options.txt", id)))).toEqual(["kivo", "curse"]);
+  expect(
+    launcher
+      .events("toast")
+      .map(({ text }) => text)
+      .sort(),
+  ).toEqual([
+    expect.stringMatching(/^C: .*\(2\): Closed, 3\./),
+    expect.stringMatching(/^K: .*\(1\): lost\.jar\./),
+  ]);
+  expect(home.text("launcher.log")).toContain("closed/files/20");
+});
+
+test("an export and a share code bring the instance back, without worlds or secrets", async ({
+  launcher,
+  modrinth,
+  curseforge,
+  home,
+}) => {
+  modrinth.add("sodium");
+  curseforge.add(1, "JEI").publish(1, 10);
+  await install(launcher, "sodium");
+  await install(launcher, 1);
+  modrinth.publish("sodium", { number: "2" });
+  const carried = { "config/deep/a.toml": "a", "mods/own.jar.disabled": "own", "options.txt": "fov" };
+  home.writeAll(
+    { ...carried, "config/quelmarmod-bridge.json": "secret", "saves/W/level.dat": "w" },
+    inGame(""),
+  );
+  const manifest =
+    '{"c":[[1,"1","10","mod"],[0,"id-sodium","sodium-1.0.0","mod"]],"l":"fabric","lv":"","n":"Survival","r":false,"v":"1.21.4"}';
+
+  const dest = home.path("../new folder/export.zip");
+  await launcher.invoke("export_pack", { instance: "a", dest });
+  const entries = unzip(home.bytes(dest));
+  expect(Object.keys(entries).sort()).toEqual([
+    ...Object.keys(carried).map((path) => `overrides/${path}`),
+    "quelmar.json",
+  ]);
+  expect(`${entries["quelmar.json"]}`).toBe(manifest);
+  const copy = await launcher.invoke("import_pack", { path: dest });
+  expect(modsOf(home, copy.id)).toEqual(modsOf(home));
+  expect(recordOf(home, copy.id)).toEqual(recordOf(home));
+  expect(home.text(inGame("config/deep/a.toml", copy.id))).toBe("a");
+
+  const code = await launcher.invoke<string>("share_code", { instance: "a" });
+  expect(code).toMatch(/^QUELMAR1:[\w-]+$/);
+  expect(`${inflateRawSync(Buffer.from(code.slice(9), "base64url"))}`).toBe(manifest);
+});
+
+test("a code of 250 entries takes three requests for their versions", async ({
+  launcher,
+  modrinth,
+  home,
+}) => {
+  modrinth.add("library");
+  const versions = Array.from({ length: 249 }, (_, index) =>
+    modrinth.publish(`m${index}`, { requires: ["library", "m0"] }),
+  );
+  const c = [
+    ...versions.map(({ project_id, id }) => [0, project_id, id, "mod"]),
+    [0, "withdrawn", "gone", "mod"],
+  ];
+  const { id } = await launcher.invoke("import_code", { code: codeOf({ v: "1.21.4", l: "fabric", c }) });
+
+  const asked = modrinth.api
+    .requestsTo("/v2/versions")
+    .map(({ query }) => JSON.parse(query.ids ?? "").length);
+  expect(asked).toEqual([100, 100, 50]);
+  expect(Object.keys(recordOf(home, id))).toHaveLength(250);
+  expect(modsOf(home, id)).toContain("library-1.0.0.jar");
+  expect(await toastOf(launcher)).toMatch(/^Shared instance: .*\(1\): withdrawn\./);
+});
+
+test("when the bulk lookup fails, a code's entries are installed one by one", async ({
+  launcher,
+  modrinth,
+  home,
+}) => {
+  modrinth.add("glow", { type: "shader", versions: [{ number: "1" }, { number: "2" }] });
+  modrinth.api.fault({ path: "/v2/versions", status: 500 });
+  const code = codeOf({ n: "S", v: "1.21.4", r: true, c: [[0, projectId("glow"), "glow-1", "shader"]] });
+  expect(await launcher.invoke("import_code", { code })).toMatchObject({
+    loader: "vanilla",
+    recordingMode: true,
+  });
+  expect(home.list(inGame("shaderpacks", "s"))).toEqual(["glow-1.zip"]);
+});
+
+test("a modpack's archive is checked, and one that is closed to launchers is explained", async ({
+  launcher,
+  modrinth,
+  curseforge,
+  home,
+}) => {
+  const content = zip({ "manifest.json": { minecraft: { version: "1.21.4" } } });
+  curseforge.add(1, "All Mods", { type: "modpack" }).publish(1, 10, { content });
+  curseforge.publish(1, 11, { channel: "beta", manual: true });
+  const pack = { source: "curseforge", project: "1" };
+  expect(await launcher.invoke("install_modpack", pack)).toMatchObject({ name: "all-mods-10" });
+  expect(await launcher.failure("install_modpack", { ...pack, version: "11" })).toContain(
+    "disallows downloads",
+  );
+
+  modrinth.publish("pack", { content: mrpack("P", []), fileName: "../p.mrpack" });
+  modrinth.cdn.get("/data/pack/pack-1.0.0", mrpack("Swapped", []));
+  expect(await launcher.failure("install_modpack", { source: "modrinth", project: "pack" })).toMatch(
+    /^Downloading the modpack failed: .*sha1 mismatch/,
+  );
+  expect(launcher.events("instances-changed")).toHaveLength(3);
+  expect(home.list("cache/modpack-download")).toEqual([]);
+});
+
+test("the command-line modes import, install and test a modpack", async ({ machine, modrinth, home }) => {
+  const content = mrpack("P", [packFile(modrinth.publish("sodium"))]);
+  modrinth.add("fabulously-optimized", { type: "modpack", versions: [{ content }] });
+  const tested = await machine.run(["--modpack-test"]);
+  expect(tested.stdout).toMatch(
+    /install fabulously-optimized: [\d.]+m?s, 1 tracked files\nexport: .*, 0 KB\n/,
+  );
+  expect(tested.stdout).toMatch(/re-import: .*, 1 tracked files\nMODPACK TEST OK\n$/);
+  expect(home.list("instances")).toEqual([]);
+  expect(await machine.run(["--modpack-test", "none"])).toMatchObject({
+    code: 1,
+    stderr: expect.stringContaining("MODPACK TEST ERROR: "),
+  });
+
+  const output = async (...args: string[]) => (await machine.run(args)).stdout;
+  expect(await output("--import", home.write("../p.mrpack", content))).toContain(
+    "imported: p (1.21.4 fabric 0.16.10)\n",
+  );
+  expect(await output("--import")).toMatch(/^error: /);
+  expect(await output("--install", "p", "modrinth", "sodium")).toContain(
+    'installed: ["sodium"]\nmanual: []\nskipped: []\n',
+  );
+  expect((await machine.run(["--install", "p"])).code).toBe(2);
+});
