@@ -19,7 +19,7 @@ export function install(launcher: Launcher, project: string | number, more: obje
 }
 
 /** A launcher with a CurseForge key and the Fabric 1.21.4 instance "a", and both services with empty catalogues. */
-export const test = base.extend<{ modrinth: Modrinth; curseforge: CurseForge }>({
+export const test = base.extend<{ modrinth: Modrinth; curseforge: CurseForge; launcher: Launcher }>({
   modrinth: ({ standIns }, use) => use(Modrinth.on(standIns)),
   curseforge: ({ standIns }, use) => use(new CurseForge(standIns)),
   launcher: async ({ machine, home }, use) => {

@@ -2,7 +2,7 @@ import type { Locator, Page } from "playwright-core";
 import { mrpack, packFile } from "../stand-ins/modrinth";
 import { fabricMod } from "../stand-ins/mods";
 import { modsOf, test } from "./content-fixtures";
-import { expect, type Launcher, screenshot, waitFor } from "./harness";
+import { expect, gate, type Launcher, screenshot, waitFor } from "./harness";
 
 const press = (scope: Page | Locator, name: string) =>
   scope.getByRole("button", { name, exact: true }).first().click();
@@ -106,14 +106,14 @@ test("a late reply is dropped, a failure is shown, and CurseForge asks for its k
   home.write("instances/a/instance.json", { name: "Plain", mcVersion: "1.21.4", loader: "vanilla" });
   modrinth.add("late");
   modrinth.add("glow", { type: "shader" });
-  const late = Promise.withResolvers<void>();
-  modrinth.api.fault({ times: 1, until: late.promise });
+  const late = gate();
+  modrinth.api.fault({ times: 1, until: late.until });
   const page = await openAt(await machine.start(), "Mods");
   await page.getByText("Instance Plain is Vanilla").waitFor();
   await waitFor("the first search", () => modrinth.api.requests.length);
   await page.getByRole("tab", { name: "Shaders" }).click();
   await hit(page, "glow").waitFor();
-  late.resolve();
+  late.open();
   await waitFor("the late reply", () => /project_type%3Amod.*200 OK/.test(home.text("launcher.log")));
   await press(hit(page, "glow"), "Install");
   await hit(page, "glow").getByText("Installed").waitFor();
@@ -139,13 +139,13 @@ test("a modpack's download is paused, resumed and cancelled from the title bar",
   await page.getByRole("tab", { name: "Modpacks" }).click();
 
   async function startDownload() {
-    const gate = Promise.withResolvers<void>();
+    const { until, open } = gate();
     const asked = modrinth.cdn.requestsTo("/data/huge/*file").length;
-    modrinth.cdn.fault({ path: "/data/huge/*file", times: 1, until: gate.promise });
+    modrinth.cdn.fault({ path: "/data/huge/*file", times: 1, until });
     await press(hit(page, "big"), "Create instance");
     await waitFor("the download", () => modrinth.cdn.requestsTo("/data/huge/*file").length > asked);
     await page.getByTitle("Downloads").click();
-    return gate.resolve;
+    return open;
   }
 
   const release = await startDownload();

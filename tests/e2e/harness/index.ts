@@ -13,7 +13,7 @@ export type { Launcher } from "./launcher";
 export type { Machine, StartOptions } from "./machine";
 export type { Json } from "./program";
 export type { RealWindow } from "./real-window";
-export { waitFor } from "./wait";
+export { gate, waitFor } from "./wait";
 
 interface Fixtures {
   machine: Machine;

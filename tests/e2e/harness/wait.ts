@@ -17,3 +17,12 @@ export async function waitFor<T>(
     await sleep(pause);
   }
 }
+
+/** Holds back a stand-in's answer, through a fault's `until`, until it is opened. */
+export function gate() {
+  let open = () => {};
+  const until = new Promise<void>((resolve) => {
+    open = resolve;
+  });
+  return { until, open };
+}

@@ -1,19 +1,11 @@
 import { png } from "../../stand-ins/fixtures";
 import { Microsoft } from "../../stand-ins/microsoft";
-import { expect, type Launcher, test, waitFor } from "../harness";
+import { expect, gate, type Launcher, test, waitFor } from "../harness";
 import { Community, eventTypes, installation, PASSWORD, socialEvent } from "./community";
 
 const NEEDS_PASSWORD = "QUELMAR_NEEDS_PASSWORD";
 const SIGNED_OUT = { signedIn: false, uuid: null };
 const logIn = { password: PASSWORD, register: false };
-
-function gate() {
-  let open = () => {};
-  const until = new Promise<void>((resolve) => {
-    open = resolve;
-  });
-  return { until, open };
-}
 
 const accountNamed = async (launcher: Launcher, name: string) =>
   (await launcher.invoke("list_accounts")).find(({ username }: { username: string }) => username === name);
