@@ -18,11 +18,11 @@ export function install(launcher: Launcher, project: string | number, more: obje
   });
 }
 
-/** A launcher with a CurseForge key and the Fabric 1.21.4 instance "a", and both services with empty catalogues. */
-export const test = base.extend<{ modrinth: Modrinth; curseforge: CurseForge; launcher: Launcher }>({
+/** Both services with empty catalogues, and as `app` a launcher with their key and the Fabric instance "a". */
+export const test = base.extend<{ modrinth: Modrinth; curseforge: CurseForge; app: Launcher }>({
   modrinth: ({ standIns }, use) => use(Modrinth.on(standIns)),
   curseforge: ({ standIns }, use) => use(new CurseForge(standIns)),
-  launcher: async ({ machine, home }, use) => {
+  app: async ({ machine, home }, use) => {
     home.write("instances/a/instance.json", { name: "Survival", mcVersion: "1.21.4", loader: "fabric" });
     await use(await machine.start({ installation: { curseforgeKey: CURSEFORGE_KEY } }));
   },

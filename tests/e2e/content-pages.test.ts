@@ -17,11 +17,11 @@ async function openAt(launcher: Launcher, place: "Mods" | "Instances"): Promise<
   return page;
 }
 
-test("a mod is found, installed, switched off, updated and shared", async ({ launcher, modrinth, home }) => {
+test("a mod is found, installed, switched off, updated and shared", async ({ app, modrinth, home }) => {
   for (let index = 0; index < 25; index++) modrinth.add(`filler-${index}`, { categories: ["utility"] });
   const versions = [{ number: "1", requires: ["filler-0"] }, { number: "2" }];
   modrinth.add("lithium", { title: "Lithium", body: "## Faster\nNo **lag**.", pictures: 4, versions });
-  const page = await openAt(launcher, "Instances");
+  const page = await openAt(app, "Instances");
   await page.getByText("No mods").waitFor();
   await press(page, "Add content");
   await hit(page, "filler-0").waitFor();
@@ -53,7 +53,7 @@ test("a mod is found, installed, switched off, updated and shared", async ({ lau
   await page.getByRole("tab", { name: "Settings" }).click();
   await press(page, "Create share code");
   await toast(page, "Code copied", "success");
-  launcher.answerDialog(home.path("../out.zip"));
+  app.answerDialog(home.path("../out.zip"));
   await press(page, "Export with configs");
   await toast(page, "Exported", "success");
   await screenshot(page, "sharing");
@@ -70,7 +70,7 @@ test("a mod is found, installed, switched off, updated and shared", async ({ lau
 });
 
 test("a description runs nothing, and a closed file goes to the manual dialog", async ({
-  launcher,
+  app,
   curseforge,
   home,
 }) => {
@@ -79,7 +79,7 @@ test("a description runs nothing, and a closed file goes to the manual dialog", 
     <style>*{display:none}</style><iframe src="https://example.org"></iframe><form><input></form>
     <p class="overlay" style="position:fixed"><a href="javascript:${run}">bad</a> <a href="https://example.org/wiki">wiki</a></p>`;
   curseforge.add(1, "Closed", { description }).publish(1, 10, { manual: true });
-  const page = await openAt(launcher, "Mods");
+  const page = await openAt(app, "Mods");
   await press(page, "CurseForge");
   await hit(page, "Closed").click();
   await page.getByText("bad", { exact: true }).click();
@@ -129,13 +129,13 @@ test("a late reply is dropped, a failure is shown, and CurseForge asks for its k
 });
 
 test("a modpack's download is paused, resumed and cancelled from the title bar", async ({
-  launcher,
+  app,
   modrinth,
   home,
 }) => {
   const content = mrpack("Big", [packFile(modrinth.publish("huge", { content: Buffer.alloc(100_000) }))]);
   modrinth.add("big", { type: "modpack", versions: [{ content }] });
-  const page = await openAt(launcher, "Mods");
+  const page = await openAt(app, "Mods");
   await page.getByRole("tab", { name: "Modpacks" }).click();
 
   async function startDownload() {
@@ -153,9 +153,7 @@ test("a modpack's download is paused, resumed and cancelled from the title bar",
   await page.locator(".download.paused").waitFor();
   release();
   await screenshot(page, "modpack-paused");
-  expect(await launcher.invoke("download_list")).toMatchObject([
-    { status: "paused", done: 0, total: 100_000 },
-  ]);
+  expect(await app.invoke("download_list")).toMatchObject([{ status: "paused", done: 0, total: 100_000 }]);
   await press(page, "Resume");
   await page.locator(".download.done").waitFor();
   expect(modsOf(home, "big")).toEqual(["huge-1.0.0.jar"]);
@@ -168,14 +166,14 @@ test("a modpack's download is paused, resumed and cancelled from the title bar",
   expect(modsOf(home, "big-2")).toEqual([]);
 });
 
-test("dropped files are added, filtered and deleted", async ({ launcher, home }) => {
+test("dropped files are added, filtered and deleted", async ({ app, home }) => {
   const paths = ["Alpha", "Beta"].map((name) => home.write(`../${name}.jar`, fabricMod("x", "1", { name })));
-  const page = await openAt(launcher, "Instances");
+  const page = await openAt(app, "Instances");
   await page.getByText("No mods").waitFor();
-  launcher.drag("enter", paths);
+  app.drag("enter", paths);
   await page.getByText("Drop files here").waitFor();
   await screenshot(page, "content-drop");
-  launcher.drag("drop", paths);
+  app.drag("drop", paths);
   await toast(page, "Files added: 2", "success");
 
   await page.locator(".page").getByPlaceholder("Search").fill("BET");

@@ -6,10 +6,10 @@ import { expect } from "./harness";
 const search = { query: "", kind: "mod", gameVersion: "1.21.4", loader: "quilt", sort: "updated", offset: 0 };
 const a = { instance: "a" };
 
-test("a search asks each service in its own terms", async ({ launcher, modrinth, curseforge }) => {
+test("a search asks each service in its own terms", async ({ app, modrinth, curseforge }) => {
   modrinth.add("sodium", { title: "Sodium & č", downloads: 7, categories: ["optimization"] });
   const query = { ...search, query: "& č", category: "optimization" };
-  expect(await launcher.invoke("search_content", { ...query, source: "modrinth" })).toMatchObject({
+  expect(await app.invoke("search_content", { ...query, source: "modrinth" })).toMatchObject({
     total: 1,
     hits: [{ id: projectId("sodium"), author: "alex", downloads: 7, url: "https://modrinth.com/mod/sodium" }],
   });
@@ -23,10 +23,10 @@ test("a search asks each service in its own terms", async ({ launcher, modrinth,
   });
 
   curseforge.add(1, "JEI", { downloads: 2.5, categories: ["a", "b", "c", "d"] });
-  expect(await launcher.invoke("search_content", { ...search, source: "curseforge" })).toMatchObject({
+  expect(await app.invoke("search_content", { ...search, source: "curseforge" })).toMatchObject({
     hits: [{ id: "1", title: "JEI", author: "steve", downloads: 2, categories: ["a", "b", "c"] }],
   });
-  await launcher.invoke("search_content", {
+  await app.invoke("search_content", {
     ...search,
     source: "curseforge",
     kind: "shader",
@@ -45,27 +45,26 @@ test("CurseForge without a key is not asked, and a refused key is explained", as
   curseforge,
 }) => {
   home.write("instances/a/instance.json", {});
-  const launcher = await machine.start();
-  const searching = () => launcher.failure("search_content", { ...search, source: "curseforge" });
+  const app = await machine.start();
+  const searching = () => app.failure("search_content", { ...search, source: "curseforge" });
   expect(await searching()).toContain("needs an API key");
   expect(curseforge.api.requests).toEqual([]);
 
-  const settings = { ...(await launcher.invoke("get_settings")), curseforgeKey: " wrong-key " };
-  await launcher.invoke("save_settings", { settings });
+  const settings = { ...(await app.invoke("get_settings")), curseforgeKey: " wrong-key " };
+  await app.invoke("save_settings", { settings });
   expect(await searching()).toContain("hasn't enabled search");
-  await expect(install(launcher, 1)).rejects.toThrow("CurseForge rejected the API key");
+  await expect(install(app, 1)).rejects.toThrow("CurseForge rejected the API key");
   expect(home.text("launcher.log")).not.toContain("wrong-key");
 });
 
-test("a project's page needs only the project itself", async ({ launcher, modrinth, curseforge }) => {
+test("a project's page needs only the project itself", async ({ app, modrinth, curseforge }) => {
   const versions = [
     { number: "1" },
     { number: "2", loaders: ["forge"] },
     { number: "3", channel: "beta" as const },
   ];
   modrinth.add("iris", { body: "# Iris", pictures: 10, versions });
-  const iris = () =>
-    launcher.invoke("project_details", { ...a, source: "modrinth", id: "iris", kind: "mod" });
+  const iris = () => app.invoke("project_details", { ...a, source: "modrinth", id: "iris", kind: "mod" });
   const details = await iris();
   expect(details).toMatchObject({
     hit: { author: "alex" },
@@ -81,19 +80,19 @@ test("a project's page needs only the project itself", async ({ launcher, modrin
     .publish(1, 10)
     .publish(1, 11, { channel: "alpha" });
   const jei = { ...a, source: "curseforge", id: "1", kind: "mod" };
-  expect(await launcher.invoke("project_details", jei)).toMatchObject({
+  expect(await app.invoke("project_details", jei)).toMatchObject({
     body: "<p>Items</p>",
     versions: [
       { id: "11", kind: "alpha" },
       { id: "10", kind: "release" },
     ],
   });
-  expect(await launcher.failure("project_details", { ...jei, id: "2" })).toBe(
+  expect(await app.failure("project_details", { ...jei, id: "2" })).toBe(
     "CurseForge /mods/2 (404 Not Found)",
   );
 });
 
-test("dependencies install once each, and a missing one is skipped", async ({ launcher, modrinth, home }) => {
+test("dependencies install once each, and a missing one is skipped", async ({ app, modrinth, home }) => {
   const byVersion = { dependency_type: "required", version_id: "lib-1" };
   const optional = { dependency_type: "optional", project_id: projectId("extra") };
   modrinth.publish("main", { requires: ["known", "cycle", "gone"], dependencies: [byVersion, optional] });
@@ -101,10 +100,10 @@ test("dependencies install once each, and a missing one is skipped", async ({ la
   modrinth.add("lib", { versions: [{ number: "1" }, { number: "2" }, { number: "3", channel: "beta" }] });
   modrinth.add("extra");
   modrinth.add("known");
-  await install(launcher, "known");
+  await install(app, "known");
   modrinth.publish("known", { number: "2" });
 
-  expect(await install(launcher, "main")).toEqual({
+  expect(await install(app, "main")).toEqual({
     installed: ["main", "lib", "cycle"],
     skipped: [expect.stringMatching(/^id-gone: .*404/)],
     manual: [],
@@ -114,26 +113,26 @@ test("dependencies install once each, and a missing one is skipped", async ({ la
     projectId: "id-main",
     versionId: "main-1.0.0",
   });
-  expect(launcher.events("progress").at(-1)).toEqual({ task: "a", label: "", done: 1, total: 0 });
+  expect(app.events("progress").at(-1)).toEqual({ task: "a", label: "", done: 1, total: 0 });
 });
 
-test("a project that cannot be installed fails and leaves nothing", async ({ launcher, modrinth, home }) => {
+test("a project that cannot be installed fails and leaves nothing", async ({ app, modrinth, home }) => {
   modrinth.publish("old", { gameVersions: ["1.8.9"] });
   modrinth.publish("evil", { fileName: "../evil.jar" });
-  await expect(install(launcher, "old")).rejects.toThrow("No version for fabric 1.21.4");
-  await expect(install(launcher, "evil")).rejects.toThrow("../evil.jar");
+  await expect(install(app, "old")).rejects.toThrow("No version for fabric 1.21.4");
+  await expect(install(app, "evil")).rejects.toThrow("../evil.jar");
   expect(home.list(inGame(""))).toEqual([]);
-  expect(launcher.events("progress").at(-1).total).toBe(0);
+  expect(app.events("progress").at(-1).total).toBe(0);
 });
 
 test("CurseForge's class picks the folder, and a file without an address is left to the player", async ({
-  launcher,
+  app,
   curseforge,
   home,
 }) => {
   curseforge.add(1, "Glow", { type: "shader" }).publish(1, 10, { requires: [2] });
   curseforge.add(2, "Closed").publish(2, 20, { manual: true });
-  expect(await install(launcher, 1)).toEqual({
+  expect(await install(app, 1)).toEqual({
     installed: ["Glow"],
     skipped: [],
     manual: [["Closed", "https://www.curseforge.com/minecraft/mc-mods/closed/files/20"]],
@@ -142,7 +141,7 @@ test("CurseForge's class picks the folder, and a file without an address is left
 });
 
 test("updates follow a snapshot, skip what is pinned and keep what is off", async ({
-  launcher,
+  app,
   modrinth,
   curseforge,
   home,
@@ -151,23 +150,23 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
   const named = (slug: string) => (slug === "same-name" ? { fileName: "same.jar" } : {});
   for (const slug of slugs) {
     modrinth.publish(slug, { number: "1", ...named(slug) });
-    await install(launcher, slug);
+    await install(app, slug);
     modrinth.publish(slug, { number: "2", content: `new ${slug}`, ...named(slug) });
   }
   curseforge.add(1, "JEI").publish(1, 10).publish(1, 11, { channel: "beta" });
-  await install(launcher, 1);
-  await launcher.invoke("toggle_content", { ...a, kind: "mod", file: "off-1.jar", enabled: false });
-  await launcher.invoke("set_pinned", { ...a, kind: "mod", file: "pinned-1.jar", pinned: true });
+  await install(app, 1);
+  await app.invoke("toggle_content", { ...a, kind: "mod", file: "off-1.jar", enabled: false });
+  await app.invoke("set_pinned", { ...a, kind: "mod", file: "pinned-1.jar", pinned: true });
   const before = modsOf(home);
 
-  const updates = await launcher.invoke<{ file: string }[]>("check_updates", a);
+  const updates = await app.invoke<{ file: string }[]>("check_updates", a);
   expect(updates.map(({ file }) => file).sort()).toEqual(["jei-10.jar", "off-1.jar", "same.jar"]);
-  expect(await launcher.invoke("apply_updates", { ...a, updates })).toEqual([]);
+  expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([]);
   expect(modsOf(home)).toEqual(["jei-11.jar", "off-2.jar.disabled", "pinned-1.jar", "same.jar"]);
   expect(home.text(inGame("mods/same.jar"))).toBe("new same-name");
-  expect(await launcher.invoke("check_updates", a)).toEqual([]);
+  expect(await app.invoke("check_updates", a)).toEqual([]);
 
-  const [snapshot] = await launcher.invoke("list_backups", a);
+  const [snapshot] = await app.invoke("list_backups", a);
   expect(snapshot.label).toBe("pred-aktualizaci");
   expect(Object.keys(unzip(home.bytes(snapshot.file)))).toEqual(
     expect.arrayContaining(before.map((file) => `mods/${file}`)),
@@ -175,15 +174,15 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
 });
 
 test("a failed check is an error, and a failed update a problem that keeps the old file", async ({
-  launcher,
+  app,
   modrinth,
   curseforge,
   home,
 }) => {
   modrinth.publish("sodium", { number: "1" });
   curseforge.add(1, "JEI").publish(1, 10);
-  await install(launcher, "sodium");
-  await install(launcher, 1);
+  await install(app, "sodium");
+  await install(app, 1);
   modrinth.publish("sodium", { number: "2" });
   modrinth.cdn.get("/data/sodium/sodium-2", "tampered");
   curseforge.publish(1, 11, { manual: true });
@@ -191,10 +190,10 @@ test("a failed check is an error, and a failed update a problem that keeps the o
 
   for (const service of [modrinth.api, curseforge.api]) {
     service.fault({ status: 429, times: 1 });
-    expect(await launcher.failure("check_updates", a)).toContain("429");
+    expect(await app.failure("check_updates", a)).toContain("429");
   }
-  const updates = await launcher.invoke("check_updates", a);
-  expect(await launcher.invoke("apply_updates", { ...a, updates })).toEqual([
+  const updates = await app.invoke("check_updates", a);
+  expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([
     expect.stringMatching(/^id-sodium: .*sha1 mismatch/),
     expect.stringMatching(/^JEI: download it by hand from https:.*\/files\/11$/),
   ]);
@@ -202,9 +201,9 @@ test("a failed check is an error, and a failed update a problem that keeps the o
   expect(recordOf(home)).toEqual(record);
 });
 
-test("a template brings the mods that exist, and its shader pack", async ({ launcher, modrinth, home }) => {
+test("a template brings the mods that exist, and its shader pack", async ({ app, modrinth, home }) => {
   const create = (name: string, packs: string[]) =>
-    launcher.invoke("create_instance", {
+    app.invoke("create_instance", {
       instance: { name, mcVersion: "1.21.4", loader: "fabric" },
       packs,
       optimize: false,

@@ -9,7 +9,7 @@ import { expect, type Launcher, waitFor } from "./harness";
 const codeOf = (pack: object) => `QUELMAR1:${deflateRawSync(JSON.stringify(pack)).toString("base64url")}`;
 const toastOf = async (launcher: Launcher) => (await launcher.event("toast")).text;
 
-test("a Modrinth pack places and records only what it may", async ({ launcher, modrinth, home }) => {
+test("a Modrinth pack places and records only what it may", async ({ app, modrinth, home }) => {
   const sodium = modrinth.publish("sodium");
   const evil = modrinth.publish("evil");
   const files = [
@@ -21,7 +21,7 @@ test("a Modrinth pack places and records only what it may", async ({ launcher, m
   const overrides = { "overrides/options.txt": "common", "client-overrides\\options.txt": "client" };
   const path = home.write("../Better Pack-1.2.mrpack", mrpack(undefined, files, overrides));
 
-  const { id, ...instance } = await launcher.invoke("import_pack", { path });
+  const { id, ...instance } = await app.invoke("import_pack", { path });
   expect(instance).toMatchObject({ name: "Better Pack-1.2", icon: "modpack", loaderVersion: "0.16.10" });
   expect(modsOf(home, id)).toEqual(["sodium-1.0.0.jar"]);
   expect(home.exists(inGame("config/extra/a.jar", id))).toBe(true);
@@ -30,27 +30,27 @@ test("a Modrinth pack places and records only what it may", async ({ launcher, m
     "mods/sodium-1.0.0.jar": expect.objectContaining({ title: "sodium" }),
   });
   expect(modrinth.cdn.requestsTo("/data/evil/*file")).toEqual([]);
-  expect(await toastOf(launcher)).toContain("couldn't be installed (4)");
+  expect(await toastOf(app)).toContain("couldn't be installed (4)");
 });
 
 test("a failed lookup costs only the record, and a failed download ends the task", async ({
-  launcher,
+  app,
   modrinth,
   home,
 }) => {
   const path = home.write("../p.mrpack", mrpack("P", [packFile(modrinth.publish("sodium"))]));
   modrinth.api.down = true;
-  await launcher.invoke("import_pack", { path });
+  await app.invoke("import_pack", { path });
   expect(modsOf(home, "p")).toEqual(["sodium-1.0.0.jar"]);
 
   modrinth.cdn.fault({ status: 404 });
-  expect(await launcher.failure("import_pack", { path })).toContain("404");
-  expect(launcher.events("progress").at(-1)).toMatchObject({ task: "p-2", total: 0 });
+  expect(await app.failure("import_pack", { path })).toContain("404");
+  expect(app.events("progress").at(-1)).toMatchObject({ task: "p-2", total: 0 });
 });
 
-test("an archive that is no pack, or leads outside, makes nothing", async ({ launcher, home }) => {
+test("an archive that is no pack, or leads outside, makes nothing", async ({ app, home }) => {
   const failure = (content: Buffer | string) =>
-    launcher.failure("import_pack", { path: home.write("../p.zip", content) });
+    app.failure("import_pack", { path: home.write("../p.zip", content) });
   expect(await failure(zip({ "pack/manifest.json": {} }))).toMatch(/^Unknown format/);
   expect(await failure(zip({ "quelmar.json": {}, "modrinth.index.json": {} }))).toBe("missing version");
 
@@ -69,21 +69,17 @@ test("an archive that is no pack, or leads outside, makes nothing", async ({ lau
   expect(home.list("cache/import")).toEqual([]);
 });
 
-test("a record that a pack plants cannot make an install delete a world", async ({
-  launcher,
-  modrinth,
-  home,
-}) => {
+test("a record that a pack plants cannot make an install delete a world", async ({ app, modrinth, home }) => {
   const planted = { "mods/../saves/W/level.dat": { projectId: projectId("sodium") } };
   const overrides = { "overrides/.quelmar/content.json": planted, "overrides/saves/W/level.dat": "precious" };
-  await launcher.invoke("import_pack", { path: home.write("../p.mrpack", mrpack("P", [], overrides)) });
+  await app.invoke("import_pack", { path: home.write("../p.mrpack", mrpack("P", [], overrides)) });
   modrinth.add("sodium");
-  await install(launcher, "sodium", { instance: "p" });
+  await install(app, "sodium", { instance: "p" });
   expect(home.text(inGame("saves/W/level.dat", "p"))).toBe("precious");
 });
 
 test("a Kivo and a CurseForge pack import at once, each telling what it lacks", async ({
-  launcher,
+  app,
   modrinth,
   curseforge,
   home,
@@ -124,7 +120,7 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks", 
   for (const service of [modrinth.api, curseforge.api]) service.fault({ until: bothAsked });
   const [kivoInstance] = await Promise.all(
     [kivo, curse].map((pack, index) =>
-      launcher.invoke("import_pack", { path: home.write(`../${index}.zip`, pack) }),
+      app.invoke("import_pack", { path: home.write(`../${index}.zip`, pack) }),
     ),
   );
 
@@ -133,7 +129,7 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks", 
   expect(home.list(inGame("shaderpacks", "k"))).toEqual(["glow.zip"]);
   expect(["k", "c"].map((id) => home.text(inGame("options.txt", id)))).toEqual(["kivo", "curse"]);
   expect(
-    launcher
+    app
       .events("toast")
       .map(({ text }) => text)
       .sort(),
@@ -145,15 +141,15 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks", 
 });
 
 test("an export and a share code bring the instance back, without worlds or secrets", async ({
-  launcher,
+  app,
   modrinth,
   curseforge,
   home,
 }) => {
   modrinth.add("sodium");
   curseforge.add(1, "JEI").publish(1, 10);
-  await install(launcher, "sodium");
-  await install(launcher, 1);
+  await install(app, "sodium");
+  await install(app, 1);
   modrinth.publish("sodium", { number: "2" });
   const carried = { "config/deep/a.toml": "a", "mods/own.jar.disabled": "own", "options.txt": "fov" };
   home.writeAll(
@@ -164,28 +160,24 @@ test("an export and a share code bring the instance back, without worlds or secr
     '{"c":[[1,"1","10","mod"],[0,"id-sodium","sodium-1.0.0","mod"]],"l":"fabric","lv":"","n":"Survival","r":false,"v":"1.21.4"}';
 
   const dest = home.path("../new folder/export.zip");
-  await launcher.invoke("export_pack", { instance: "a", dest });
+  await app.invoke("export_pack", { instance: "a", dest });
   const entries = unzip(home.bytes(dest));
   expect(Object.keys(entries).sort()).toEqual([
     ...Object.keys(carried).map((path) => `overrides/${path}`),
     "quelmar.json",
   ]);
   expect(`${entries["quelmar.json"]}`).toBe(manifest);
-  const copy = await launcher.invoke("import_pack", { path: dest });
+  const copy = await app.invoke("import_pack", { path: dest });
   expect(modsOf(home, copy.id)).toEqual(modsOf(home));
   expect(recordOf(home, copy.id)).toEqual(recordOf(home));
   expect(home.text(inGame("config/deep/a.toml", copy.id))).toBe("a");
 
-  const code = await launcher.invoke<string>("share_code", { instance: "a" });
+  const code = await app.invoke<string>("share_code", { instance: "a" });
   expect(code).toMatch(/^QUELMAR1:[\w-]+$/);
   expect(`${inflateRawSync(Buffer.from(code.slice(9), "base64url"))}`).toBe(manifest);
 });
 
-test("a code of 250 entries takes three requests for their versions", async ({
-  launcher,
-  modrinth,
-  home,
-}) => {
+test("a code of 250 entries takes three requests for their versions", async ({ app, modrinth, home }) => {
   modrinth.add("library");
   const versions = Array.from({ length: 249 }, (_, index) =>
     modrinth.publish(`m${index}`, { requires: ["library", "m0"] }),
@@ -194,7 +186,7 @@ test("a code of 250 entries takes three requests for their versions", async ({
     ...versions.map(({ project_id, id }) => [0, project_id, id, "mod"]),
     [0, "withdrawn", "gone", "mod"],
   ];
-  const { id } = await launcher.invoke("import_code", { code: codeOf({ v: "1.21.4", l: "fabric", c }) });
+  const { id } = await app.invoke("import_code", { code: codeOf({ v: "1.21.4", l: "fabric", c }) });
 
   const asked = modrinth.api
     .requestsTo("/v2/versions")
@@ -202,18 +194,18 @@ test("a code of 250 entries takes three requests for their versions", async ({
   expect(asked).toEqual([100, 100, 50]);
   expect(Object.keys(recordOf(home, id))).toHaveLength(250);
   expect(modsOf(home, id)).toContain("library-1.0.0.jar");
-  expect(await toastOf(launcher)).toMatch(/^Shared instance: .*\(1\): withdrawn\./);
+  expect(await toastOf(app)).toMatch(/^Shared instance: .*\(1\): withdrawn\./);
 });
 
 test("when the bulk lookup fails, a code's entries are installed one by one", async ({
-  launcher,
+  app,
   modrinth,
   home,
 }) => {
   modrinth.add("glow", { type: "shader", versions: [{ number: "1" }, { number: "2" }] });
   modrinth.api.fault({ path: "/v2/versions", status: 500 });
   const code = codeOf({ n: "S", v: "1.21.4", r: true, c: [[0, projectId("glow"), "glow-1", "shader"]] });
-  expect(await launcher.invoke("import_code", { code })).toMatchObject({
+  expect(await app.invoke("import_code", { code })).toMatchObject({
     loader: "vanilla",
     recordingMode: true,
   });
@@ -221,7 +213,7 @@ test("when the bulk lookup fails, a code's entries are installed one by one", as
 });
 
 test("a modpack's archive is checked, and one that is closed to launchers is explained", async ({
-  launcher,
+  app,
   modrinth,
   curseforge,
   home,
@@ -230,17 +222,15 @@ test("a modpack's archive is checked, and one that is closed to launchers is exp
   curseforge.add(1, "All Mods", { type: "modpack" }).publish(1, 10, { content });
   curseforge.publish(1, 11, { channel: "beta", manual: true });
   const pack = { source: "curseforge", project: "1" };
-  expect(await launcher.invoke("install_modpack", pack)).toMatchObject({ name: "all-mods-10" });
-  expect(await launcher.failure("install_modpack", { ...pack, version: "11" })).toContain(
-    "disallows downloads",
-  );
+  expect(await app.invoke("install_modpack", pack)).toMatchObject({ name: "all-mods-10" });
+  expect(await app.failure("install_modpack", { ...pack, version: "11" })).toContain("disallows downloads");
 
   modrinth.publish("pack", { content: mrpack("P", []), fileName: "../p.mrpack" });
   modrinth.cdn.get("/data/pack/pack-1.0.0", mrpack("Swapped", []));
-  expect(await launcher.failure("install_modpack", { source: "modrinth", project: "pack" })).toMatch(
+  expect(await app.failure("install_modpack", { source: "modrinth", project: "pack" })).toMatch(
     /^Downloading the modpack failed: .*sha1 mismatch/,
   );
-  expect(launcher.events("instances-changed")).toHaveLength(3);
+  expect(app.events("instances-changed")).toHaveLength(3);
   expect(home.list("cache/modpack-download")).toEqual([]);
 });
 
