@@ -19,6 +19,7 @@
 #include "launch/launcher_window.h"
 #include "launch/product_mod.h"
 #include "launch/watcher.h"
+#include "social/presence.h"
 
 namespace qm::launch {
 namespace {
@@ -123,6 +124,8 @@ void run_launch(const instances::InstanceId& id, const game::Destination& destin
     record_last_played(instance);
     apply_on_launch(settings.on_launch);
     clips::clips_game_started(instance.name);
+    social::set_presence(
+        social::Playing{instance.name, instance.mc_version, instance.loader, destination.server});
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include "clips/games.h"
 #include "host/launcher_windows.h"
+#include "social/session.h"
 
 namespace qm::launch {
 
 bool works_beside_game() {
-    return clips::clips_enabled();
+    return clips::clips_enabled() || social::social_uuid();
 }
 
 void apply_on_launch(std::string_view on_launch) {

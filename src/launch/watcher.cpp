@@ -7,6 +7,7 @@
 #include "instances/backups.h"
 #include "instances/worlds.h"
 #include "launch/launcher_window.h"
+#include "social/presence.h"
 
 namespace qm::launch {
 namespace {
@@ -73,6 +74,7 @@ void run_game_watcher(const StartedGame& started) {
         if (current_settings().backup_on_exit) back_up_worlds(id);
     }
     clips::clips_game_exited();
+    if (game::running_games().empty()) social::set_presence(std::nullopt);
     logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds,
                 killed);
 

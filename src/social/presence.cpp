@@ -23,7 +23,6 @@ Presence current_presence() {
 }
 
 void set_presence(Presence presence) {
-    if (presence && presence->server.value_or("").starts_with("world:")) presence->server.reset();
     const auto locked = current.lock();
     *locked = std::move(presence);
     send_social_frame(frame_of(*locked));

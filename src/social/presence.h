@@ -14,6 +14,7 @@ struct Playing {
     std::string instance;
     std::string mc;
     std::string loader;
+    /// None in a single-player world.
     std::optional<std::string> server;
 
     static void fields(auto& self, auto&& field) {
@@ -28,7 +29,6 @@ struct Playing {
 using Presence = std::optional<Playing>;
 
 Presence current_presence();
-/// A single-player world, which a launch names as "world:…", counts as no server.
 void set_presence(Presence presence);
 /// The game mod's report of where a running game is now.
 void set_presence_server(const std::optional<std::string>& server);

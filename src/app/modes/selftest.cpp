@@ -17,6 +17,7 @@
 #include "integrations/bridge_server.h"
 #include "launch/launch.h"
 #include "platform/system.h"
+#include "social/sign_in.h"
 
 namespace qm::app {
 namespace {
@@ -111,6 +112,10 @@ void tidy(const Task& step) try { step(); } catch (const std::exception& error) 
     print_error_line("not tidied up: " + error_text(error));
 }
 
+void sign_in_to_friends() try { social::social_login_with_account(); } catch (const std::exception& error) {
+    print_line("social sign-in skipped: " + error_text(error));
+}
+
 }  // namespace
 
 void game_selftest(const ModeArguments& arguments) {
@@ -119,6 +124,7 @@ void game_selftest(const ModeArguments& arguments) {
     const auto added_account = ensure_account();
     const auto world = platform::environment_variable("QM_WORLD");
     integrations::start_bridge();
+    sign_in_to_friends();
 
     const auto start = WallClock::now();
     launch_and_report(instance.id, world);

@@ -51,17 +51,6 @@ std::uint16_t start_echo_server() {
     return listener.port();
 }
 
-/// "1.482s", "35.07ms": exact, in the largest unit that has a whole part.
-std::string describe(std::chrono::nanoseconds duration) {
-    auto amount = static_cast<double>(duration.count());
-    double unit_size = 1e9;
-    for (const auto* unit : {"s", "ms", "µs"}) {
-        if (amount >= unit_size) return fmt::format("{}{}", amount / unit_size, unit);
-        unit_size /= 1000;
-    }
-    return fmt::format("{}ns", amount);
-}
-
 Clock::duration time_round_trip(std::uint16_t port) {
     const auto game = TcpStream::connect("127.0.0.1", port, Clock::now() + round_trip_limit);
     std::string payload(payload_size, '\0');
@@ -97,7 +86,7 @@ void world_relay_selftest(const ModeArguments&) {
 
     if (const auto port = attempt("join failed", [&] { return social::join_hosted_world(*world); })) {
         const auto time = attempt("WORLD RELAY FAILED", [&] { return time_round_trip(*port); });
-        if (time) print_line("WORLD RELAY OK: 200 KB round trip in " + describe(*time));
+        if (time) print_line("WORLD RELAY OK: 200 KB round trip in " + debug_form(*time));
     }
     social::stop_world_hosting();
     // The world is unregistered in the background.

@@ -2,9 +2,11 @@ import { type UIEvent, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { ErrorNotice, LinkButton, Page } from "../../components";
 import { cssUrl, cx, go, isLowFx, reloadInstances, tr, useStore } from "../../runtime";
+import { useFriendList } from "../friends/useFriendList";
 import { InstanceCard, NewInstanceCard } from "../instances/InstanceCard";
 import { NewInstanceDialog } from "../instances/new/NewInstanceDialog";
 import { useVersionArt } from "../instances/versionArt";
+import { FriendsCard, FriendsPill } from "./friends/HomeFriends";
 import { Hero } from "./Hero";
 import { HOME_GROUP, useHomeVersion } from "./homeInstance";
 import { ServersCard } from "./ServersCard";
@@ -58,6 +60,7 @@ export function HomePage() {
   const { homeHidden, homeArt } = useStore((state) => state.prefs);
   const version = useHomeVersion();
   const art = useVersionArt(version);
+  const friends = useFriendList();
   const picture = art?.hd ?? art?.wide ?? art?.image;
   const shows = (section: string) => !homeHidden.includes(section);
 
@@ -77,12 +80,14 @@ export function HomePage() {
           document.body,
         )}
       <section className="home-hero">
+        <FriendsPill list={friends} />
         <Hero version={version} />
         {shows("versions") && <VersionStrip chosen={version} />}
       </section>
       <div className={cx("home-grid", !shows("instances") && "no-main")}>
         {shows("instances") && <YourInstances />}
         <aside className="home-side rise">
+          {shows("friends") && <FriendsCard list={friends} />}
           {shows("news") && <NewsCard />}
           <ServersCard />
         </aside>
