@@ -1,6 +1,5 @@
 import { readFileSync } from "node:fs";
-import { Community, installation, PASSWORD } from "../../e2e/social/community";
-import { addClip } from "../../e2e/social/sample-clip";
+import { addClip, Community, installation, PASSWORD } from "../../e2e/social/community";
 import { serveFaces } from "../../stand-ins/faces";
 import { Microsoft } from "../../stand-ins/microsoft";
 import { emblem } from "../../stand-ins/mods";
@@ -34,7 +33,7 @@ const FRIENDS = [
 ];
 
 /** A Microsoft account, which signs in by itself, among friends who have chatted, partied and published. */
-const seed: Seed = (machine) => {
+const seed: Seed = async (machine) => {
   const { home, standIns } = machine;
   const community = new Community(machine);
   const { players, friends, parties, feed } = community.server;
@@ -46,7 +45,7 @@ const seed: Seed = (machine) => {
 
   const me = players.add(account.username, undefined, account.uuid);
   me.requests.add(players.add("Kai", PASSWORD));
-  const video = readFileSync(addClip(home, "Test pattern"));
+  const video = readFileSync(await addClip(machine, "Test pattern"));
   const url = feed.store("clip.mp4", video);
 
   for (const [index, { name, presence, ...look }] of FRIENDS.entries()) {

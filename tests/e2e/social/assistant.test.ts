@@ -1,6 +1,8 @@
 import { Modrinth } from "../../stand-ins/modrinth";
-import { expect, test } from "../harness";
+import { expect, screenshot, test } from "../harness";
+import { addPlayable } from "../playable";
 import { Community } from "./community";
+import { button, openPage } from "./pages";
 
 test("picks become different mods, and a build keeps those that install", async ({ machine, standIns }) => {
   const community = new Community(machine);
@@ -50,4 +52,33 @@ test("picks become different mods, and a build keeps those that install", async 
     manual: [],
   });
   expect(await launcher.invoke("list_content", { instance: built.id })).toHaveLength(2);
+});
+
+test("the assistant suggests mods and builds an instance of the picked ones", async ({
+  machine,
+  standIns,
+}) => {
+  const community = new Community(machine);
+  const modrinth = Modrinth.on(standIns);
+  for (const slug of ["sodium", "lithium"]) modrinth.add(slug, { downloads: 1_200_000 });
+  addPlayable(machine);
+  const me = await community.start("Steve");
+  const page = await openPage(me, "Mods");
+  await page.getByRole("tab", { name: "Modpacks" }).click();
+  await button(page, "Build with Stribo").click();
+
+  community.server.service.fault({ path: "/social/modbot", times: 1, status: 503 });
+  await button(page, "Performance pack for a weak PC").click();
+  await page.getByText("Couldn't reach Stribo: Stribo proxy HTTP 503").waitFor();
+  await page.getByPlaceholder("Describe the modpack").fill("more performance");
+  await page.keyboard.press("Enter");
+  await page.getByText("2 mods selected").waitFor();
+  await page.locator(".assistant-mod", { hasText: "lithium" }).click();
+  await screenshot(page, "assistant");
+  await button(page, "Build modpack (1)").click();
+  await page.getByRole("heading", { name: "Stribo 1.21.11" }).waitFor();
+  const [built] = await me.launcher.invoke("list_instances");
+  expect(await me.launcher.invoke("list_content", { instance: built.id })).toMatchObject([
+    { title: "sodium" },
+  ]);
 });

@@ -1,6 +1,8 @@
+import { join } from "node:path";
 import { API_URL, MakerServer, type Player } from "../../stand-ins/maker";
 import type { Launcher } from "../harness/launcher";
 import type { Machine, StartOptions } from "../harness/machine";
+import { clipsDir, makeClip } from "../harness/recording";
 import { waitFor } from "../harness/wait";
 
 export const PASSWORD = "hunter2-secret";
@@ -58,3 +60,7 @@ export const eventTypes = (launcher: Launcher): string[] =>
 
 export const socialEvent = (launcher: Launcher, type: string) =>
   launcher.event("social-event", (event) => event.type === type);
+
+/** Puts a short clip into the library, and answers its path. */
+export const addClip = (machine: Machine, name: string) =>
+  makeClip(join(clipsDir(machine), `${name}.mp4`), { seconds: 2 });

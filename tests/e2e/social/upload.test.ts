@@ -3,8 +3,7 @@ import { mkdirSync, truncateSync } from "node:fs";
 import { API_URL } from "../../stand-ins/maker";
 import { expect, test, waitFor } from "../harness";
 import { peakMemoryMib } from "../harness/program";
-import { Community } from "./community";
-import { addClip } from "./sample-clip";
+import { addClip, Community } from "./community";
 
 const LIMIT = 300 * 1024 * 1024;
 
@@ -29,7 +28,7 @@ test("publishing converts the clip and leaves no temporary file", async ({ machi
   const { feed, service } = community.server;
   const TMPDIR = home.path("temporary");
   mkdirSync(TMPDIR, { recursive: true });
-  const path = addClip(home, "Clutch");
+  const path = await addClip(machine, "Clutch");
   const { launcher } = await community.join("Steve", { env: { TMPDIR } });
   const post = {
     title: " As is ",

@@ -1,8 +1,9 @@
 import { useState } from "react";
 import { CONTENT_KINDS, sourceName } from "../../catalogues/contentKinds";
-import { Callout, IconButton, Page, PageHeader, Segmented, SelectBox } from "../../components";
+import { Button, Callout, IconButton, Page, PageHeader, Segmented, SelectBox } from "../../components";
 import type { ContentKind, ContentSource, Instance, SearchHit } from "../../host";
 import { fmtGame, go, tr, useStore } from "../../runtime";
+import { ModAssistantDialog } from "./assistant/ModAssistantDialog";
 import { CategoryChips, KindTabs, SearchBar } from "./filters";
 import { ManualDownloadDialog } from "./ManualDownloadDialog";
 import { KeyNotice, NoInstance } from "./notices";
@@ -89,7 +90,7 @@ function Catalogue({
               : tr(`Pro ${game}`, `For ${game}`)
           }
         >
-          {!isModpack && <InstancePicker value={instance.id} onChange={onChoose} />}
+          {isModpack ? <AssistantButton /> : <InstancePicker value={instance.id} onChange={onChoose} />}
           <Segmented value={source} options={SOURCES} onChange={setSource} />
         </PageHeader>
       </div>
@@ -132,6 +133,23 @@ function Catalogue({
       {installing.manual.length > 0 && (
         <ManualDownloadDialog files={installing.manual} onClose={installing.dismissManual} />
       )}
+    </>
+  );
+}
+
+function AssistantButton() {
+  const [open, setOpen] = useState(false);
+  return (
+    <>
+      <Button
+        variant="primary"
+        icon="sparkles"
+        title={tr("Nech si poradit a sestavit modpack od Stribou", "Let Stribo suggest and build a modpack")}
+        onClick={() => setOpen(true)}
+      >
+        {tr("Sestavit s Striboem", "Build with Stribo")}
+      </Button>
+      {open && <ModAssistantDialog onClose={() => setOpen(false)} />}
     </>
   );
 }

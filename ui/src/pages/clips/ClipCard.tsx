@@ -34,9 +34,10 @@ interface ClipCardProps {
   place: number;
   library: Library;
   onOpen: (clip: ClipInfo) => void;
+  onPublish: (clip: ClipInfo) => void;
 }
 
-export function ClipCard({ clip, place, library, onOpen }: ClipCardProps) {
+export function ClipCard({ clip, place, library, onOpen, onPublish }: ClipCardProps) {
   const thumb = library.thumbOf(clip);
   return (
     <div
@@ -60,6 +61,12 @@ export function ClipCard({ clip, place, library, onOpen }: ClipCardProps) {
         </span>
       </button>
       <div className="clip-actions">
+        <IconButton
+          small
+          icon="share"
+          label={tr("Publikovat do feedu", "Publish to the feed")}
+          onClick={() => onPublish(clip)}
+        />
         <FileButtons clip={clip} onDelete={() => library.remove(clip)} />
       </div>
     </div>

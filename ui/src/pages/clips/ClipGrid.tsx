@@ -30,9 +30,10 @@ interface ClipGridProps {
   library: Library;
   recorder: Recorder;
   onOpen: (clip: ClipInfo) => void;
+  onPublish: (clip: ClipInfo) => void;
 }
 
-export function ClipGrid({ library, recorder, onOpen }: ClipGridProps) {
+export function ClipGrid({ library, recorder, ...actions }: ClipGridProps) {
   const [chosenGame, setChosenGame] = useState("");
   const [search, setSearch] = useState("");
   const { list, error } = library;
@@ -65,7 +66,7 @@ export function ClipGrid({ library, recorder, onOpen }: ClipGridProps) {
       )}
       <div className="card-grid clips-grid">
         {shown.map((clip, place) => (
-          <ClipCard key={clip.path} clip={clip} place={place} library={library} onOpen={onOpen} />
+          <ClipCard key={clip.path} clip={clip} place={place} library={library} {...actions} />
         ))}
       </div>
     </>

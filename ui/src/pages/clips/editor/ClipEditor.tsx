@@ -45,9 +45,10 @@ interface ClipEditorProps {
   library: Library;
   /** Puts another clip into the editor, or closes it. */
   onShow: (update: (shown: ClipInfo | null) => ClipInfo | null) => void;
+  onPublish: (clip: ClipInfo) => void;
 }
 
-export function ClipEditor({ clip, library, onShow }: ClipEditorProps) {
+export function ClipEditor({ clip, library, onShow, onPublish }: ClipEditorProps) {
   // The player may have closed the editor while the back end was at work.
   const showNext = (next: ClipInfo | null) => onShow((shown) => (shown?.path === clip.path ? next : shown));
   const player = usePlayer(clip);
@@ -104,7 +105,7 @@ export function ClipEditor({ clip, library, onShow }: ClipEditorProps) {
       </div>
       <PlayerView player={player} />
       <Timeline clip={clip} player={player} />
-      <ExportRows clip={clip} job={job} />
+      <ExportRows clip={clip} job={job} onPublish={() => onPublish(clip)} />
     </DialogFrame>
   );
 }

@@ -29,7 +29,7 @@ function EffectsRow({ job: { options, choose, hasEffects } }: { job: Export }) {
   );
 }
 
-export function ExportRows({ clip, job }: { clip: ClipInfo; job: Export }) {
+export function ExportRows({ clip, job, onPublish }: { clip: ClipInfo; job: Export; onPublish: () => void }) {
   const { options, choose, progress } = job;
   const audioChoices: Choice<TrimReq["audio"]>[] = [
     { value: "mix", label: tr("Hra + mikrofon", "Game + mic") },
@@ -65,6 +65,14 @@ export function ExportRows({ clip, job }: { clip: ClipInfo; job: Export }) {
         )}
         {checkBox("replace", tr("Nahradit originál", "Replace original"))}
         <span className="grow" />
+        <Button
+          icon="share"
+          title={tr("Nahrát klip do komunitního feedu", "Upload the clip to the community feed")}
+          disabled={progress !== null}
+          onClick={onPublish}
+        >
+          {tr("Publikovat do feedu", "Publish to feed")}
+        </Button>
         <Button variant="primary" icon="scissors" busy={progress !== null} onClick={job.run}>
           {progress === null ? tr("Uložit střih", "Save trim") : `${Math.round(progress)} %`}
         </Button>

@@ -2,6 +2,7 @@ import type { ReactNode } from "react";
 import { Button, Icon, type IconName } from "../../../components";
 import { type ChatMessage, type MessageMeta, social } from "../../../host";
 import { conceal, fmtSize, go, isLinux, toast, tr, useAction } from "../../../runtime";
+import { fmtClipLength } from "../../clips/times";
 import { installSharedPack, joinInvite, joinWorld } from "../joining";
 import { isSharedClip } from "../untrusted";
 
@@ -36,9 +37,6 @@ function Attachment({ icon, title, detail, action, children }: AttachmentProps) 
   );
 }
 
-const fmtLength = (seconds: number) =>
-  `${Math.floor(seconds / 60)}:${String(Math.floor(seconds % 60)).padStart(2, "0")}`;
-
 function Clip({ name, clip: { url, size, duration } }: { name: string; clip: MessageMeta["clip"] }) {
   const sizeText = fmtSize(size ?? 0);
   if (isSharedClip(url) && !isLinux()) {
@@ -62,7 +60,7 @@ function Clip({ name, clip: { url, size, duration } }: { name: string; clip: Mes
     <Attachment
       icon="clips"
       title={name}
-      detail={duration ? `${fmtLength(duration)} · ${sizeText}` : sizeText}
+      detail={duration ? `${fmtClipLength(duration)} · ${sizeText}` : sizeText}
       action={action}
     />
   );

@@ -1,0 +1,31 @@
+import type { Page } from "playwright-core";
+
+export const SMALLEST_WINDOW = { width: 480, height: 520 };
+
+/** The start screen covers the window until the store is filled. */
+export async function untilStarted(page: Page): Promise<Page> {
+  await page.locator(".shell").waitFor();
+  await page.locator(".start-screen").waitFor({ state: "detached" });
+  return page;
+}
+
+/** What a player would trip over: things beyond the window's side, text cut off, buttons without a name. */
+export function layoutFaults(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const faults: string[] = [];
+    const shown = [
+      ...document.querySelectorAll<HTMLElement>("button, input, b, p, h1, h2, .card, .page, .modal"),
+    ];
+    for (const element of shown.filter((it) => it.checkVisibility())) {
+      const name = `${element.tagName}.${element.className} "${element.textContent?.slice(0, 30)}"`;
+      const cutOnPurpose = element.matches("input") || getComputedStyle(element).textOverflow === "ellipsis";
+      if (element.getBoundingClientRect().right > window.innerWidth + 1) faults.push(`outside: ${name}`);
+      if (element.textContent && !cutOnPurpose && element.scrollWidth > element.clientWidth + 1)
+        faults.push(`overflows: ${name}`);
+      if (element.matches("button") && !element.textContent && !element.ariaLabel && !element.title) {
+        faults.push(`unnamed: ${name}`);
+      }
+    }
+    return faults;
+  });
+}
