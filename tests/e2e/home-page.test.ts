@@ -17,7 +17,9 @@ test("the first PLAY sets up the chosen version, shows its log, stops it and cou
   serveVersionArt(standIns);
   Modrinth.on(standIns).add("fabric-api");
   let progressSeen = false;
-  standIns.host("resources.download.minecraft.net").fault({ until: waitFor("the progress", () => progressSeen) });
+  standIns
+    .host("resources.download.minecraft.net")
+    .fault({ until: waitFor("the progress", () => progressSeen) });
   const launcher = await machine.start({ settings: { ramMb: 256, ui: { homeVersion: "1.0" } } });
   const page = await launcher.open();
 

@@ -1,8 +1,10 @@
-import { existsSync, readFileSync, rmSync, statSync } from "node:fs";
+import { copyFileSync, existsSync, readFileSync, rmSync, statSync } from "node:fs";
 import { basename } from "node:path";
 import { Microsoft } from "../stand-ins/microsoft";
+import { Modrinth } from "../stand-ins/modrinth";
 import { Vendor } from "../stand-ins/vendor";
 import { expect, test, waitFor } from "./harness";
+import { built } from "./harness/program";
 import { addPlayable, serveGame } from "./playable";
 
 const after = (list: string[], option: string) => list[list.indexOf(option) + 1];
@@ -128,6 +130,18 @@ test("libraries come 24 and assets 48 at a time, and a lost file comes again", a
   await game.playToEnd(launcher);
   expect(standIns.requests.length - before).toBe(2);
   expect([home.exists(asset), home.text("meta/libraries/a/lib7/1/lib7-1.jar")]).toEqual([true, "file 7"]);
+});
+
+test("an asset that cannot be had ends the launch without trying all the others", async ({
+  machine,
+  standIns,
+  launcher,
+}) => {
+  const assets = Object.fromEntries(Array.from({ length: 200 }, (_, index) => [index, `asset ${index}`]));
+  const { resources } = Vendor.on(standIns).add("1.21.4", { assets });
+  resources.fault({ status: 404 });
+  expect(await launcher.failure("launch_instance", { id: addPlayable(machine).id })).toContain("404");
+  expect(resources.requests.length).toBeLessThanOrEqual(48);
 });
 
 test("a second Play and a move of the data are refused from the installation on", async ({
@@ -275,4 +289,37 @@ test("--selftest plays a game and tidies up, and a launch that fails is an error
     1,
     expect.stringContaining("SELFTEST ERROR: Version 9.9 doesn't exist"),
   ]);
+});
+
+test("--selftest enters a world with a template's mods, the loader's API and the product mod", async ({
+  machine,
+  home,
+  standIns,
+}) => {
+  const program = home.write("../installed/quelmar-client", "", 0o755);
+  copyFileSync(built("quelmar-client"), program);
+  home.write("../installed/resources/quelmar-mod-26.2.jar", "the mod");
+  for (const slug of ["fabric-api", "appleskin"]) Modrinth.on(standIns).add(slug);
+  const script = [{ event: "Steve logged in with entity id 1" }, "stay" as const];
+  const game = addPlayable(machine, {
+    name: "selftest fabric 26.2",
+    loader: "fabric",
+    mcVersion: "26.2",
+    script,
+  });
+
+  const env = { QM_WORLD: "Base", QM_HOLD: "0", QM_KEEP: "1" };
+  const { stdout } = await machine.spawn(program, ["--selftest", "26.2", "fabric", "smp"], env).finished();
+  expect(stdout).toContain('mods installed: ["appleskin"]\nskipped: ["');
+  expect(stdout).toContain("SELFTEST OK");
+  expect((await game.report()).arguments.at(-1)).toBe("Base");
+  expect(home.list(game.path("mods"))).toEqual([
+    "appleskin-1.0.0.jar",
+    "fabric-api-1.0.0.jar",
+    "quelmar-mod.jar",
+  ]);
+
+  // This program has no resources beside it, and an older build must not stay behind.
+  await game.play(await machine.start());
+  expect(home.exists(game.path("mods/quelmar-mod.jar"))).toBe(false);
 });

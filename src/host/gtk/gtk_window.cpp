@@ -13,6 +13,16 @@ GdkRGBA opaque_colour(unsigned rgb) {
     return {channel(16), channel(8), channel(0), 1.0};
 }
 
+/// Until its web view has drawn for the first time, a window would flash in the theme's colour.
+void paint_background(GtkWindow* window, const GdkRGBA& colour) {
+    gtk_widget_set_app_paintable(GTK_WIDGET(window), TRUE);
+    connect(window, "draw", [colour](cairo_t* canvas) -> gboolean {
+        gdk_cairo_set_source_rgba(canvas, &colour);
+        cairo_paint(canvas);
+        return FALSE;
+    });
+}
+
 bool is_primary_button_down(GdkWindow* surface) {
     auto* const pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(surface)));
     GdkModifierType buttons{};
@@ -56,6 +66,7 @@ FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOpti
     auto* const view = GTK_WIDGET(view_);
     const auto background = opaque_colour(window_background);
     webkit_web_view_set_background_color(view_, &background);
+    paint_background(window_, background);
     add_resize_border(window_, view);
     watch_file_drops(
         view, [&host, label = options.label](const FileDrag& drag) { host.files_dragged(label, drag); });
