@@ -80,6 +80,7 @@ await bench("Play", async (machine) => {
       run: () => game.playToEnd(launcher),
     },
     { name: "into cat", run: () => runAlone(`flood ${FLOOD_LINES}`) },
+    { atMost: 1.2 },
   );
   report(
     "the launcher's peak memory after them over that before",

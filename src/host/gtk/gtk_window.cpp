@@ -66,7 +66,6 @@ FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOpti
     auto* const view = GTK_WIDGET(view_);
     const auto background = opaque_colour(window_background);
     webkit_web_view_set_background_color(view_, &background);
-    paint_background(window_, background);
     add_resize_border(window_, view);
     watch_file_drops(
         view, [&host, label = options.label](const FileDrag& drag) { host.files_dragged(label, drag); });
@@ -81,6 +80,7 @@ FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOpti
         make_see_through(GTK_WIDGET(window_), view_);
         return;
     }
+    paint_background(window_, background);
     gtk_widget_show(GTK_WIDGET(window_));
     gtk_widget_grab_focus(view);
 }
