@@ -177,7 +177,7 @@ test("dropped files are added, filtered and deleted", async ({ app, home }) => {
   await toast(page, "Files added: 2", "success");
 
   await page.locator(".page").getByPlaceholder("Search").fill("BET");
-  await expect.poll(() => page.locator(".content-list .row").count()).toBe(1);
+  await expect.poll(() => page.locator(".content-list .row:visible").count()).toBe(1);
   await press(page, "Delete");
   await expect.poll(() => modsOf(home)).toEqual(["Alpha.jar"]);
 });

@@ -2,6 +2,7 @@ import { unzip } from "../stand-ins/fixtures";
 import { projectId } from "../stand-ins/modrinth";
 import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
 import { expect } from "./harness";
+import { addPlayable } from "./playable";
 
 const search = { query: "", kind: "mod", gameVersion: "1.21.4", loader: "quilt", sort: "updated", offset: 0 };
 const a = { instance: "a" };
@@ -217,4 +218,21 @@ test("a template brings the mods that exist, and its shader pack", async ({ app,
   await create("both", ["pvp", "cinematic"]);
   expect(modsOf(home, "both")).toEqual(["iris-1.0.0.jar", "moreculling-1.0.0.jar"]);
   expect(home.list(inGame("shaderpacks", "both"))).toEqual(["complementary-reimagined-1.0.0.zip"]);
+});
+
+test("a launch brings the loader's API mod once, and leaves it off if the player said so", async ({
+  machine,
+  modrinth,
+  home,
+}) => {
+  modrinth.publish("qsl", { fileName: "qfapi-7.jar" });
+  const game = addPlayable(machine, { id: "a", loader: "quilt" });
+  const app = await machine.start();
+  await game.playToEnd(app);
+  expect(modsOf(home)).toEqual(["qfapi-7.jar"]);
+
+  await app.invoke("toggle_content", { ...a, kind: "mod", file: "qfapi-7.jar", enabled: false });
+  await game.playToEnd(app);
+  expect(modsOf(home)).toEqual(["qfapi-7.jar.disabled"]);
+  expect(modrinth.cdn.requests).toHaveLength(1);
 });

@@ -14,43 +14,45 @@ interface ContentListProps {
 }
 
 export function ContentList({ entries, filter, updates, ...rowProps }: ContentListProps) {
-  const shown = entries.filter(({ title }) => title.toLowerCase().includes(filter.toLowerCase()));
-  if (shown.length === 0) return <EmptyState icon="search" title={tr("Žádné výsledky", "No results")} />;
+  const matches = ({ title }: ContentEntry) => title.toLowerCase().includes(filter.toLowerCase());
+  if (!entries.some(matches)) return <EmptyState icon="search" title={tr("Žádné výsledky", "No results")} />;
+  // Rows are hidden rather than left out: building hundreds of them again would hold up the next key.
   return (
     <div className="list content-list">
-      {shown.map((entry) => (
-        <ContentRow
-          key={entry.file}
-          entry={entry}
-          update={updates.of(entry)}
-          onUpdate={updates.apply}
-          applying={updates.applying}
-          {...rowProps}
-        />
+      {entries.map((entry) => (
+        <div key={entry.file} className={cx("row", !entry.enabled && "off")} hidden={!matches(entry)}>
+          <EntryCells
+            entry={entry}
+            update={updates.of(entry)}
+            onUpdate={updates.apply}
+            applying={updates.applying}
+            {...rowProps}
+          />
+        </div>
       ))}
     </div>
   );
 }
 
-interface ContentRowProps extends Pick<ContentListProps, "instance" | "reload"> {
+interface EntryCellsProps extends Pick<ContentListProps, "instance" | "reload"> {
   entry: ContentEntry;
   update: ContentUpdate | undefined;
   onUpdate: Updates["apply"];
   applying: boolean;
 }
 
-const ContentRow = memo(function ContentRow({
+const EntryCells = memo(function EntryCells({
   instance,
   entry,
   update,
   onUpdate,
   applying,
   reload,
-}: ContentRowProps) {
+}: EntryCellsProps) {
   const { kind, file, title } = entry;
   const thenReload = (change: Promise<unknown>) => change.then(reload, toastError);
   return (
-    <div className={cx("row", !entry.enabled && "off")}>
+    <>
       <Thumb src={entry.iconUrl} icon="puzzle" />
       <div className="grow">
         <div className="inline">
@@ -88,7 +90,7 @@ const ContentRow = memo(function ContentRow({
         disabled={applying}
         onClick={() => thenReload(api.removeContent(instance, kind, file))}
       />
-    </div>
+    </>
   );
 });
 

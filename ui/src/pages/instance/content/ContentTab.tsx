@@ -37,15 +37,21 @@ export function ContentTab({ instance }: { instance: Instance }) {
           ))}
         </div>
         <SearchField placeholder={tr("Hledat", "Search")} value={typed} onChange={setTyped} />
-        {instance.loader !== "vanilla" && (
-          <HealthButtons instance={instance.id} disabled={updates.applying || isWorking} onChange={reload} />
-        )}
-        <Button icon="refresh" busy={updates.checking} disabled={updates.applying} onClick={updates.check}>
-          {tr("Zkontrolovat aktualizace", "Check for updates")}
-        </Button>
-        <Button variant="primary" icon="plus" onClick={browse}>
-          {tr("Přidat obsah", "Add content")}
-        </Button>
+        <div className="inline wrap">
+          {instance.loader !== "vanilla" && (
+            <HealthButtons
+              instance={instance.id}
+              disabled={updates.applying || isWorking}
+              onChange={reload}
+            />
+          )}
+          <Button icon="refresh" busy={updates.checking} disabled={updates.applying} onClick={updates.check}>
+            {tr("Zkontrolovat aktualizace", "Check for updates")}
+          </Button>
+          <Button variant="primary" icon="plus" onClick={browse}>
+            {tr("Přidat obsah", "Add content")}
+          </Button>
+        </div>
       </div>
 
       <TaskProgress task={instance.id} />
