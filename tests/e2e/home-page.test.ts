@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { gameServer } from "../stand-ins/game-server";
 import { serveVersionArt } from "../stand-ins/launcher-content";
 import { Modrinth } from "../stand-ins/modrinth";
-import { expect, screenshot, test, waitFor } from "./harness";
+import { expect, gate, screenshot, test, waitFor } from "./harness";
 import { addPlayable, Playable, serveGame } from "./playable";
 
 const button = (page: Page, name: string | RegExp) => page.getByRole("button", { name, exact: true });
@@ -16,10 +16,8 @@ test("the first PLAY sets up the chosen version, shows its log, stops it and cou
   serveGame(standIns, "26.2");
   serveVersionArt(standIns);
   Modrinth.on(standIns).add("fabric-api");
-  let progressSeen = false;
-  standIns
-    .host("resources.download.minecraft.net")
-    .fault({ until: waitFor("the progress", () => progressSeen) });
+  const assets = gate();
+  standIns.host("resources.download.minecraft.net").fault({ until: assets.until });
   const launcher = await machine.start({ settings: { ramMb: 256, ui: { homeVersion: "1.0" } } });
   const page = await launcher.open();
 
@@ -34,7 +32,7 @@ test("the first PLAY sets up the chosen version, shows its log, stops it and cou
   await page.locator(".home-hero").getByText("Downloading game assets").waitFor();
   expect(await button(page, "STARTING").isDisabled()).toBe(true);
   await screenshot(page, "home-installing");
-  progressSeen = true;
+  assets.open();
 
   const logs = await launcher.open("logs");
   await logs.getByText("Sound engine started").waitFor();

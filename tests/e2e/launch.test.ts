@@ -3,7 +3,7 @@ import { basename } from "node:path";
 import { Microsoft } from "../stand-ins/microsoft";
 import { Modrinth } from "../stand-ins/modrinth";
 import { Vendor } from "../stand-ins/vendor";
-import { expect, test, waitFor } from "./harness";
+import { expect, gate, test, waitFor } from "./harness";
 import { built } from "./harness/program";
 import { addPlayable, serveGame } from "./playable";
 
@@ -152,8 +152,8 @@ test("a second Play and a move of the data are refused from the installation on"
 }) => {
   const game = addPlayable(machine);
   const { resources } = Vendor.on(standIns);
-  let refused = false;
-  resources.fault({ until: waitFor("the refusals", () => refused) });
+  const assets = gate();
+  resources.fault({ until: assets.until });
   const expectRefusals = async () => {
     expect(await launcher.failure("launch_instance", { id: game.id })).toBe(
       "This instance is already running",
@@ -168,7 +168,7 @@ test("a second Play and a move of the data are refused from the installation on"
   await expectRefusals();
   expect(await launcher.invoke("running_games")).toEqual([]);
   expect(launcher.events("progress").at(-1).total).not.toBe(0);
-  refused = true;
+  assets.open();
   await playing;
   await expectRefusals();
   expect(await launcher.invoke("running_games")).toEqual([game.id]);

@@ -108,12 +108,20 @@ void print_last_lines(const Lines& lines) {
 }
 
 /// Tidying up never changes the verdict.
-void tidy(const Task& step) try { step(); } catch (const std::exception& error) {
-    print_error_line("not tidied up: " + error_text(error));
+void tidy(const Task& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        print_error_line("not tidied up: " + error_text(error));
+    }
 }
 
-void sign_in_to_friends() try { social::social_login_with_account(); } catch (const std::exception& error) {
-    print_line("social sign-in skipped: " + error_text(error));
+void sign_in_to_friends() {
+    try {
+        social::social_login_with_account();
+    } catch (const std::exception& error) {
+        print_line("social sign-in skipped: " + error_text(error));
+    }
 }
 
 }  // namespace
