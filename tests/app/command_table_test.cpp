@@ -3,7 +3,7 @@
 #include <future>
 
 #include "app/debug_form.h"
-#include "app/update_check.h"
+#include "app/update/manual_check.h"
 #include "core/logger.h"
 #include "support/fixtures.h"
 

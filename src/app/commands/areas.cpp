@@ -8,6 +8,7 @@ struct AllCommands : CommandTable {
         // One line for each file of this folder.
         add_content_commands(*this);
         add_core_commands(*this);
+        add_updater_commands(*this);
         add_instance_commands(*this);
         add_pack_commands(*this);
         add_account_commands(*this);

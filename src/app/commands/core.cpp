@@ -1,6 +1,5 @@
 #include "accounts/skin_image.h"
 #include "app/commands/areas.h"
-#include "app/update_check.h"
 #include "base/encoding.h"
 #include "base/text.h"
 #include "core/data_dir.h"
@@ -72,7 +71,6 @@ void add_core_commands(CommandTable& table) {
     table.task("hardware_info", {}, hardware_info);
     table.task("fetch_image", {"url"}, fetch_image);
     table.task("move_data_dir", {"dest"}, move_unused_data_dir);
-    table.task("check_update_manual", {}, check_update_manual);
 }
 
 }  // namespace qm::app

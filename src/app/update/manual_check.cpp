@@ -1,4 +1,4 @@
-#include "app/update_check.h"
+#include "app/update/manual_check.h"
 
 #include "base/files.h"
 #include "base/text.h"
