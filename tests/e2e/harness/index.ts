@@ -42,3 +42,5 @@ afterAll(async () => {
   await closeChromium();
   discardAuthority();
 });
+
+export { layoutFaults, SMALLEST_WINDOW, untilStarted } from "./layout";

@@ -1,0 +1,162 @@
+import type { Page } from "playwright-core";
+import { expect, type Home, screenshot, test, untilStarted } from "./harness";
+
+const navLabels = (page: Page) =>
+  page.locator(".navbtn").evaluateAll((buttons) => buttons.map((it) => it.ariaLabel));
+const currentPage = (page: Page) => page.locator(".navbtn[aria-current]").getAttribute("aria-label");
+const sidebarButton = (page: Page, name: string) =>
+  page.locator(".sidebar").getByRole("button", { name, exact: true });
+
+function addInstances(home: Home, count: number) {
+  for (let n = 1; n <= count; n++) {
+    const instance = {
+      id: `pack-${n}`,
+      name: `Údolí ${n}`,
+      mcVersion: "1.21.4",
+      loader: "neoforge",
+      created: n,
+    };
+    home.write(`instances/${instance.id}/instance.json`, instance);
+  }
+}
+
+test("Ctrl+K finds pages and instances without regard to accents, and the history follows", async ({
+  machine,
+  home,
+}) => {
+  addInstances(home, 6);
+  const page = await untilStarted(await (await machine.start({ settings: { language: "cs" } })).open());
+  const rows = page.getByRole("option");
+  await page.keyboard.press("Control+k");
+  await expect.poll(() => rows.count()).toBe(5 + 12);
+  await screenshot(page, "search");
+  await page.keyboard.type("udoli 3");
+  expect(await rows.first().innerText()).toMatch(/Údolí 3\s+Neoforge 1\.21\.4/);
+  await page.keyboard.press("Escape");
+
+  await page.keyboard.press("Control+k");
+  await page.keyboard.type("prat");
+  await page.keyboard.press("Enter");
+  expect(await currentPage(page)).toBe("Přátelé");
+  await page.getByRole("button", { name: "Zpět" }).click();
+  expect(await currentPage(page)).toBe("Domů");
+  expect(await page.getByRole("button", { name: "Zpět" }).isDisabled()).toBe(true);
+  await page.getByRole("button", { name: "Vpřed" }).click();
+  expect(await currentPage(page)).toBe("Přátelé");
+});
+
+test("Shift+Enter starts an instance, and a failed start takes its card away", async ({ machine, home }) => {
+  addInstances(home, 1);
+  const page = await untilStarted(await (await machine.start()).open());
+  await page.keyboard.press("Control+k");
+  await page.keyboard.press("Shift+Enter");
+  await page.locator(".toast.error", { hasText: "Add an account first" }).waitFor();
+  expect(await page.locator(".launch-card").count()).toBe(0);
+});
+
+test("the sidebar follows the player's order, hidden pages, shortcuts and the window's width", async ({
+  machine,
+  home,
+}) => {
+  addInstances(home, 1);
+  const shortcuts = [
+    { kind: "instance", id: "pack-1" },
+    { kind: "instance", id: "deleted" },
+    { kind: "server", id: "removed" },
+  ];
+  const ui = {
+    navOrder: ["clips"],
+    navHidden: ["instances", "browse", "servers"],
+    startPage: "clips",
+    shortcuts,
+  };
+  const page = await untilStarted(await (await machine.start({ settings: { ui } })).open());
+  const labels = await navLabels(page);
+  expect(labels.slice(0, 5)).toEqual(["Search", "Home", "Clips", "Recording", "Friends"]);
+  expect(labels.slice(-2)).toEqual(["Settings", "Údolí 1"]);
+  expect(await page.locator(".nav-heading").allTextContents()).not.toContain("Play");
+  expect(await currentPage(page)).toBe("Clips");
+
+  await page.setViewportSize({ width: 899, height: 720 });
+  await page.locator(".sidebar.narrow").waitFor();
+  await page.setViewportSize({ width: 900, height: 720 });
+  await page.locator(".sidebar.wide").waitFor();
+});
+
+test("selects work by keyboard, and Escape closes only the topmost layer", async ({ machine, home }) => {
+  addInstances(home, 10);
+  const launcher = await machine.start();
+  const page = await untilStarted(await launcher.open());
+  await sidebarButton(page, "Settings").click();
+
+  await page.getByRole("combobox", { name: "Start page" }).press("Enter");
+  for (const key of ["s", "ArrowDown", "Enter"]) await page.keyboard.press(key);
+  // Eleven options: the list gets a search field.
+  await page.getByRole("combobox", { name: "Sidebar shortcuts" }).press("ArrowDown");
+  await page.keyboard.type("lí 7");
+  await page.keyboard.press("Enter");
+  await expect
+    .poll(async () => (await launcher.invoke("get_settings")).ui)
+    .toMatchObject({ startPage: "friends", shortcuts: [{ kind: "instance", id: "pack-7" }] });
+
+  await sidebarButton(page, "Notifications").click();
+  await page.keyboard.press("Control+k");
+  await page.keyboard.press("Tab");
+  expect(await page.locator(".palette :focus").count()).toBe(1);
+  await page.keyboard.press("Escape");
+  expect([await page.locator(".palette").count(), await page.locator(".notifications").count()]).toEqual([
+    0, 1,
+  ]);
+  await page.keyboard.press("Escape");
+  expect(await page.locator(".notifications").count()).toBe(0);
+});
+
+test("sounds play until they are switched off", async ({ launcher }) => {
+  const prepare = (page: Page) =>
+    page.addInitScript(`window.tones = [];
+      const start = OscillatorNode.prototype.start;
+      OscillatorNode.prototype.start = function (at) { tones.push(this.frequency.value); start.call(this, at); };`);
+  const page = await untilStarted(await launcher.open("main", { prepare }));
+  const takeTones = () => page.evaluate("tones.splice(0)");
+  await sidebarButton(page, "Settings").click();
+  expect(await takeTones()).toEqual([2100, 1320]);
+  await page.getByRole("button", { name: "Try", exact: true }).press("Enter");
+  expect(await takeTones()).toEqual(expect.arrayContaining([523.25, 1046.5]));
+
+  await page.getByLabel("Interface sounds").click();
+  await takeTones();
+  await sidebarButton(page, "Search").click();
+  await page.locator(".palette").waitFor();
+  expect(await takeTones()).toEqual([]);
+});
+
+test("on Linux an update offers its download page; only a check by hand reports a failure", async ({
+  machine,
+  standIns,
+  home,
+}) => {
+  const server = standIns.host("api.quelmar.test");
+  server.get("/latest.json", { version: "1.0.0", notes: "Faster start" });
+  server.down = true;
+  const installation = { apiUrl: "https://api.quelmar.test", websiteUrl: "https://quelmar.test" };
+  const launcher = await machine.start({ installation, env: { APPIMAGE: "/opt/quelmar.AppImage" } });
+  const prepare = (page: Page) =>
+    page.addInitScript("Object.defineProperty(navigator, 'userAgent', { value: 'X11; Linux' })");
+  const page = await untilStarted(await launcher.open("main", { prepare }));
+  await expect.poll(() => home.text("launcher.log")).toContain("update check failed");
+  expect(await page.locator(".toast").count()).toBe(0);
+
+  await sidebarButton(page, "Settings").click();
+  const check = page.getByRole("button", { name: "Check for updates" });
+  await check.click();
+  await page.getByText("Update check failed: ").waitFor();
+  server.down = false;
+  await check.click();
+  await page.getByRole("button", { name: "Update 1.0.0" }).click();
+  expect(await page.getByRole("dialog").innerText()).toMatch(
+    /0\.9\.0 → 1\.0\.0.+new AppImage.+Faster start/s,
+  );
+  await screenshot(page, "update");
+  await page.getByRole("button", { name: "Open download page" }).click();
+  await expect.poll(() => home.opened()).toEqual(["https://quelmar.test"]);
+});
