@@ -21,6 +21,10 @@ const SOUNDS = {
 // An exponential ramp can neither start at zero nor reach it.
 const SILENT = 0.0001;
 
+// A running context keeps an audio thread busy even in silence.
+const SUSPEND_AFTER_MS = 15_000;
+
+let suspendTimer: ReturnType<typeof setTimeout> | undefined;
 let options = { on: true, volume: 0.5, clickSounds: true };
 let context: AudioContext | null | undefined;
 
@@ -38,6 +42,8 @@ export function audioContext(): AudioContext | null {
     }
   }
   if (context?.state === "suspended") context.resume().catch(() => {});
+  clearTimeout(suspendTimer);
+  suspendTimer = setTimeout(() => context?.suspend().catch(() => {}), SUSPEND_AFTER_MS);
   return context;
 }
 

@@ -30,7 +30,7 @@ export function SettingSelect({
     <SettingRow {...texts}>
       <SelectBox
         aria-label={texts.title}
-        style={{ width }}
+        style={{ minWidth: width }}
         value={value}
         onChange={({ target }) => saveSettings({ [name]: target.value })}
       >
