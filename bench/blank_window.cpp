@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     auto* const view = WEBKIT_WEB_VIEW(webkit_web_view_new());
     g_signal_connect(view, "notify::title", G_CALLBACK(+[] { g_printerr("first frame drawn\n"); }), nullptr);
     webkit_web_view_load_html(
-        view, "<script>requestAnimationFrame(() => setTimeout(() => document.title = 'drawn'))</script>", nullptr);
+        view, "<script>requestAnimationFrame(() => setTimeout(() => document.title = 'drawn'))</script>",
+        nullptr);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     gtk_widget_show_all(window);
     gtk_main();

@@ -1,5 +1,8 @@
+import { randomBytes } from "node:crypto";
 import type { Page } from "playwright-core";
-import { expect, type Home, screenshot, test, untilStarted } from "./harness";
+import { zip } from "../stand-ins/fixtures";
+import { Modrinth } from "../stand-ins/modrinth";
+import { expect, type Home, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
 
 const navLabels = (page: Page) =>
   page.locator(".navbtn").evaluateAll((buttons) => buttons.map((it) => it.ariaLabel));
@@ -109,6 +112,55 @@ test("selects work by keyboard, and Escape closes only the topmost layer", async
   ]);
   await page.keyboard.press("Escape");
   expect(await page.locator(".notifications").count()).toBe(0);
+});
+
+test("a download is paused, resumed, cancelled and cleared from its pill", async ({ launcher, standIns }) => {
+  const modrinth = Modrinth.on(standIns);
+  const content = zip({ "overrides/large.bin": randomBytes(2_000_000) });
+  modrinth.add("skies", { type: "modpack", versions: [{ fileName: "skies.mrpack", content }] });
+  modrinth.cdn.fault({ bytesPerSecond: 10_000 });
+  const page = await untilStarted(await launcher.open("main", { viewport: SMALLEST_WINDOW }));
+  const pill = page.locator(".downloads-pill");
+  const press = (name: string) => page.locator(".downloads").getByRole("button", { name }).click();
+  const status = () => expect.poll(() => page.locator(".download-status").innerText());
+
+  await launcher.invoke("download_modpack", { source: "modrinth", project: "skies", name: "Skies" });
+  await pill.click();
+  await status().toMatch(/B \/ 1\.9 MB/);
+  expect(await pill.innerText()).toMatch(/\d+%/);
+  expect(await layoutFaults(page)).toEqual([]);
+  await press("Pause");
+  await status().toMatch(/^Paused · \d+%$/);
+  await press("Resume");
+  await status().toContain("/ 1.9 MB");
+  await press("Cancel");
+  await status().toBe("Canceled");
+  await press("Clear finished");
+  await pill.waitFor({ state: "detached" });
+});
+
+test("a dialog keeps the keyboard to itself, and Escape closes only the picker above it", async ({
+  launcher,
+}) => {
+  const page = await untilStarted(await launcher.open());
+  await sidebarButton(page, "Instances").click();
+  await page.getByRole("button", { name: "New instance" }).first().press("Enter");
+  const dialogs = page.getByRole("dialog");
+  const opener = dialogs.locator("button:has(.ico)").first();
+  await opener.press("Enter");
+  const picker = page.getByRole("dialog", { name: "Instance icon" });
+  await screenshot(page, "icon-picker");
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Tab");
+  expect(await picker.locator(":focus").getAttribute("aria-label")).toBe("Close");
+  await page.keyboard.press("Escape");
+  expect([await picker.count(), await dialogs.count()]).toEqual([0, 1]);
+
+  // The focus is back on the button that opened it.
+  await page.keyboard.press("Enter");
+  for (const name of ["heart", "Colour", "#3b82f6", "Apply"])
+    await picker.getByRole("button", { name }).first().click();
+  expect(await opener.locator(".ico.tinted .mc-icon").count()).toBe(1);
 });
 
 test("sounds play until they are switched off", async ({ launcher }) => {

@@ -1,6 +1,7 @@
 #include "host/gtk/web_engine.h"
 
 #include "base/error.h"
+#include "base/files.h"
 #include "host/assets.h"
 #include "host/launcher_windows.h"
 #include "host/opener.h"
@@ -74,6 +75,14 @@ gboolean allow_clipboard(WebKitPermissionRequest* request) {
     return TRUE;
 }
 
+void configure(WebKitSettings* settings) {
+    webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+    // With no graphics device, compositing on an emulated one doubles the start time and the memory.
+    if (!path_exists("/dev/dri")) {
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
+}
+
 void connect_page_script(WebKitWebView* view, std::function<void(std::string_view)> on_message) {
     auto* const content = webkit_web_view_get_user_content_manager(view);
     g_autoptr(WebKitUserScript) script =
@@ -106,7 +115,7 @@ WebKitWebView* WebEngine::make_view(const WindowOptions& options,
     auto* const view = WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager", content.get(),
         "website-policies", policies.get(), "is-controlled-by-automation", automated, nullptr));
-    webkit_settings_set_javascript_can_access_clipboard(webkit_web_view_get_settings(view), TRUE);
+    configure(webkit_web_view_get_settings(view));
 
     connect_page_script(view, std::move(on_message));
     connect(view, "decide-policy", keep_to_embedded_pages);
