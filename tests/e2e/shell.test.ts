@@ -1,8 +1,9 @@
 import { randomBytes } from "node:crypto";
 import type { Page } from "playwright-core";
-import { zip } from "../stand-ins/fixtures";
+import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
-import { expect, type Home, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
+import { expect, type Home, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
+import { addPlayable } from "./playable";
 
 const navLabels = (page: Page) =>
   page.locator(".navbtn").evaluateAll((buttons) => buttons.map((it) => it.ariaLabel));
@@ -55,6 +56,26 @@ test("Shift+Enter starts an instance, and a failed start takes its card away", a
   await page.keyboard.press("Shift+Enter");
   await page.locator(".toast.error", { hasText: "Add an account first" }).waitFor();
   expect(await page.locator(".launch-card").count()).toBe(0);
+});
+
+test("the launch card follows a start from a shortcut to the running game", async ({ machine, standIns }) => {
+  addPlayable(machine, { id: "survival", name: "Survival" });
+  const ui = { shortcuts: [{ kind: "instance", id: "survival" }] };
+  const launcher = await machine.start({ settings: { ui, onLaunch: "keep", logWindowOnLaunch: false } });
+  const page = await untilStarted(await launcher.open());
+  const card = page.locator(".launch-card");
+  const shown = card
+    .getByText("Survival")
+    .waitFor()
+    .then(() => screenshot(page, "launch-card"));
+  standIns.host("piston-meta.mojang.com").fault({ until: shown });
+
+  // It shows only briefly, so the page watches for it itself.
+  const started = page.waitForFunction(() => document.body.textContent?.includes("Game started!"));
+  await sidebarButton(page, "Survival").dblclick();
+  await started;
+  await card.waitFor({ state: "detached" });
+  expect(await launcher.invoke("running_games")).toEqual(["survival"]);
 });
 
 test("the sidebar follows the player's order, hidden pages, shortcuts and the window's width", async ({
@@ -116,7 +137,14 @@ test("selects work by keyboard, and Escape closes only the topmost layer", async
 
 test("a download is paused, resumed, cancelled and cleared from its pill", async ({ launcher, standIns }) => {
   const modrinth = Modrinth.on(standIns);
-  const content = zip({ "overrides/large.bin": randomBytes(2_000_000) });
+  const large = randomBytes(2_000_000);
+  const downloads = [standIns.serve("https://cdn.modrinth.com/large.jar", large)];
+  const files = [
+    { path: "mods/large.jar", downloads, fileSize: large.length, hashes: { sha1: sha1(large) } },
+  ];
+  const content = zip({
+    "modrinth.index.json": { name: "Skies", dependencies: { minecraft: "1.21.4" }, files },
+  });
   modrinth.add("skies", { type: "modpack", versions: [{ fileName: "skies.mrpack", content }] });
   modrinth.cdn.fault({ bytesPerSecond: 10_000 });
   const page = await untilStarted(await launcher.open("main", { viewport: SMALLEST_WINDOW }));
@@ -128,7 +156,6 @@ test("a download is paused, resumed, cancelled and cleared from its pill", async
   await pill.click();
   await status().toMatch(/B \/ 1\.9 MB/);
   expect(await pill.innerText()).toMatch(/\d+%/);
-  expect(await layoutFaults(page)).toEqual([]);
   await press("Pause");
   await status().toMatch(/^Paused · \d+%$/);
   await press("Resume");

@@ -75,10 +75,11 @@ gboolean allow_clipboard(WebKitPermissionRequest* request) {
     return TRUE;
 }
 
-void configure(WebKitSettings* settings) {
+void configure(WebKitSettings* settings, bool automated) {
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
-    // With no graphics device, compositing on an emulated one doubles the start time and the memory.
-    if (!path_exists("/dev/dri")) {
+    // With no graphics device, compositing on an emulated one costs much start time and memory.
+    // WebDriver needs it all the same: without it a screenshot never returns.
+    if (!automated && !path_exists("/dev/dri")) {
         webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     }
 }
@@ -115,7 +116,7 @@ WebKitWebView* WebEngine::make_view(const WindowOptions& options,
     auto* const view = WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager", content.get(),
         "website-policies", policies.get(), "is-controlled-by-automation", automated, nullptr));
-    configure(webkit_web_view_get_settings(view));
+    configure(webkit_web_view_get_settings(view), automated);
 
     connect_page_script(view, std::move(on_message));
     connect(view, "decide-policy", keep_to_embedded_pages);
