@@ -21,8 +21,11 @@ await bench("Play", async (machine) => {
   });
   for (const service of [vendor.meta, vendor.libraries, vendor.resources]) service.fault({ delayMs: 20 });
   const game = addPlayable(machine, { loader: "fabric", javaPath: realJava });
+  // What a scan costs is mostly the archives' directories, so these are as long as a real mod's.
+  const classes = randomFiles(400, 100, (index) => `com/example/mod/Class${index}.class`);
+  const depends = { minecraft: "~1.21.4", "fabric-api": ">=1.0.0" };
   for (const id of ["fabric-api", ...Array.from({ length: 199 }, (_, index) => `mod${index}`)]) {
-    home.write(game.path(`mods/${id}.jar`), fabricMod(id, "1.0.0"));
+    home.write(game.path(`mods/${id}.jar`), fabricMod(id, "1.0.0", { depends }, classes));
   }
   const launcher = await machine.start({ settings: { logWindowOnLaunch: false } });
 

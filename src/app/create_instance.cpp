@@ -1,6 +1,9 @@
 #include "app/create_instance.h"
 
 #include "content/install.h"
+#include "content/or_empty.h"
+#include "health/compat/fixer.h"
+#include "health/optimizer/performance_mods.h"
 #include "instances/store.h"
 #include "instances/templates.h"
 
@@ -14,10 +17,13 @@ Instance create_instance(Instance draft, const std::vector<std::string>& packs, 
     draft.template_name = packs.empty() ? "fps" : packs.front();
     const auto instance = instances::init_instance(std::move(draft));
     const ProgressTask progress{instance.id};
+    const auto performance = optimize ? health::performance_mod_slugs(instance.loader) : health::Texts{};
     // What does not exist for this game version is simply left out.
-    content::install_mod_slugs(instance.id, instances::template_mod_slugs(packs, instance.loader, {}));
+    content::install_mod_slugs(instance.id,
+                               instances::template_mod_slugs(packs, instance.loader, performance));
     content::install_mod_slugs(instance.id, instances::template_shader_slugs(packs, instance.loader),
                                content::ContentKind::Shader);
+    content::or_empty([&] { return health::fix_mod_compat(instance.id); });
     return instance;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/modes/content.h"
+#include "app/modes/health.h"
 #include "app/modes/selftest.h"
 #include "app/modes/social_tests.h"
 #include "base/console.h"
@@ -21,6 +22,10 @@ struct Mode {
 };
 
 const std::vector<Mode> modes{
+    {"--compat", "INSTANCE [LOG]", run_compat},
+    {"--optimize-plan", "INSTANCE", run_optimize_plan, "OPTIMIZE PLAN ERROR"},
+    {"--optimize-apply", "INSTANCE", run_optimize_apply, "OPTIMIZE ERROR"},
+    {"--optimize-undo", "INSTANCE", run_optimize_undo, "OPTIMIZE ERROR"},
     {"--import", "PACK", run_import},
     {"--install", "INSTANCE modrinth|curseforge PROJECT", run_install},
     {"--modpack-test", "[SLUG]", run_modpack_test, "MODPACK TEST ERROR"},

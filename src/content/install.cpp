@@ -66,7 +66,8 @@ private:
                                                          item.project, instance_, item.kind)),
                                                      instance_);
         if (version.project_id.empty()) version.project_id = item.project;
-        const auto& remote = version.expect_file();
+        auto remote = version.expect_file();
+        remote.local_copy = item.fetched;
         const ContentFile file{item.kind, remote.name_or(unnamed_file)};
         const auto project = or_empty([&] { return fetch_modrinth_project(version.project_id); });
         place(file, remote, tracked_from_modrinth(file, version, {{version.project_id, project}}));

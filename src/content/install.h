@@ -29,6 +29,8 @@ struct InstallItem {
     ContentKind kind = ContentKind::Mod;
     /// Without one, the newest release that fits the instance.
     std::optional<std::string> version;
+    /// A checked copy of that version's file, which saves the download.
+    std::optional<fs::path> fetched;
 };
 
 /// Replaces what the instance has of the project; dependencies that it has are left alone. Throws only when

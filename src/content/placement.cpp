@@ -4,6 +4,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "core/staging.h"
 
 namespace qm::content {
 namespace {
@@ -41,12 +42,11 @@ void place_content(const InstanceId& instance, const ContentFile& file, const Re
     // Many projects keep one file name for all versions. Anybody else's file of that name is not ours to
     // replace.
     const DownloadItem download{.url = remote.url, .path = target, .sha1 = remote.sha1};
-    const bool is_ours =
-        std::ranges::any_of(earlier, [&](const auto& path) { return is_same_file(path, target); });
-    if (is_ours && hex_digest_of_file(Hash::Sha1, target) != remote.sha1) {
-        download_afresh(download);
-    } else {
-        download_file(download);
+    const auto is_target = [&](const fs::path& path) { return is_same_file(path, target); };
+    const bool is_outdated =
+        std::ranges::any_of(earlier, is_target) && hex_digest_of_file(Hash::Sha1, target) != remote.sha1;
+    if (is_outdated || !is_downloaded(download)) {
+        remote.local_copy ? replace_with_copy(*remote.local_copy, target) : download_afresh(download);
     }
 
     std::vector<fs::path> replaced;
@@ -56,7 +56,7 @@ void place_content(const InstanceId& instance, const ContentFile& file, const Re
         record[tracked_key(file.kind, file.name)] = entry;
     });
     for (const auto& path : replaced) {
-        if (!is_same_file(path, target)) remove_quietly(path);
+        if (!is_target(path)) remove_quietly(path);
     }
 }
 

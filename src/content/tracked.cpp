@@ -1,5 +1,8 @@
 #include "content/tracked.h"
 
+#include <algorithm>
+
+#include "base/files.h"
 #include "base/text.h"
 #include "core/json_files.h"
 
@@ -39,6 +42,15 @@ void change_tracked(const InstanceId& instance, const std::function<void(Tracked
         drop_unsafe_keys(files);
         change(files);
     });
+}
+
+void prune_tracked_entries(const InstanceId& instance) {
+    const auto is_gone = [game_folder = instances::game_dir(instance)](const auto& entry) {
+        return !path_exists(game_folder / to_path(entry.first)) &&
+               !path_exists(game_folder / to_path(switched_name(entry.first, false)));
+    };
+    if (std::ranges::none_of(load_tracked(instance), is_gone)) return;
+    change_tracked(instance, [&](TrackedFiles& files) { std::erase_if(files, is_gone); });
 }
 
 std::set<std::string> tracked_project_ids(const InstanceId& instance) {

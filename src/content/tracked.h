@@ -58,6 +58,9 @@ TrackedFiles load_tracked(const InstanceId& instance);
 /// Reads, changes and writes the record under its lock.
 void change_tracked(const InstanceId& instance, const std::function<void(TrackedFiles&)>& change);
 
+/// Drops the entries whose file is gone.
+void prune_tracked_entries(const InstanceId& instance);
+
 std::set<std::string> tracked_project_ids(const InstanceId& instance);
 
 }  // namespace qm::content

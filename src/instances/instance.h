@@ -62,6 +62,7 @@ struct Instance {
     bool no_quelmar_mod = false;
 
     bool operator==(const Instance&) const = default;
+    bool loads_fabric_mods() const { return loader == "fabric" || loader == "quilt"; }
 
     static void fields(auto& self, auto&& field) {
         field("id", self.id);

@@ -14,6 +14,8 @@
 #include "game/game_options.h"
 #include "game/java.h"
 #include "game/versions.h"
+#include "health/compat/fixer.h"
+#include "health/light_mode.h"
 #include "host/launcher_windows.h"
 #include "launch/game_process.h"
 #include "launch/launcher_window.h"
@@ -56,6 +58,14 @@ std::string install_version(const Instance& instance, const ProgressTask& progre
         if (choice(stored) == choice(instance)) stored.installed_id = id;
     });
     return id;
+}
+
+/// Nobody asked for this, so it must never keep the game from starting.
+void fix_mod_conflicts(const Instance& instance) try {
+    const auto fixed = health::fix_mod_compat(instance.id).fixed;
+    if (!fixed.empty()) emit_json_event("compat-fixed", Json{{"instance", instance.id}, {"fixed", fixed}});
+} catch (const std::exception& error) {
+    logger.warn("cannot check the mods of {}: {}", instance.id, error_text(error));
 }
 
 void download_game_files(game::LaunchPlan& plan, const std::string& version_id,
@@ -105,8 +115,10 @@ void run_launch(const instances::InstanceId& id, const game::Destination& destin
                           .destination = destination};
     const auto version_id = install_version(instance, progress);
     plan.version = game::merge_version_json(version_id);
+    fix_mod_conflicts(instance);
     download_game_files(plan, version_id, progress);
     write_option_files(instance, plan.game_dir);
+    health::apply_light_mode(instance);
     const auto java = game::ensure_java(instance.java_path, game::java_major_version(plan.version), progress);
     plan.jvm.java_major = java.major;
     ensure_loader_api(instance, progress);

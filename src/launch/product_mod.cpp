@@ -15,7 +15,7 @@ namespace {
 constexpr Logger logger{"launch"};
 
 bool lacks_loader_api(const instances::Instance& instance, const fs::path& mods) {
-    return (instance.loader == "fabric" || instance.loader == "quilt") && !integrations::has_fabric_api(mods);
+    return instance.loads_fabric_mods() && !integrations::has_fabric_api(mods);
 }
 
 /// The shipped build that this instance is to have.

@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "core/settings.h"
 #include "game/game_log.h"
+#include "health/crash/analysis.h"
 #include "instances/backups.h"
 #include "instances/worlds.h"
 #include "launch/launcher_window.h"
@@ -18,7 +19,7 @@ struct GameExit {
     std::string instance;
     int code = 0;
     std::uint64_t seconds = 0;
-    Json crash;
+    std::optional<health::CrashReport> crash;
 
     static void fields(auto& self, auto&& field) {
         field("instance", self.instance);
@@ -69,6 +70,7 @@ void run_game_watcher(const StartedGame& started) {
     // Before the instance is free again: its next start empties the log.
     const auto lines = final_output(started);
     const bool killed = game::forget_game(id);
+    if (exit.code != 0 && !killed) exit.crash = health::analyze_crash_files(lines, instances::game_dir(id));
 
     if (add_play_time(id, exit.seconds)) {
         if (current_settings().backup_on_exit) back_up_worlds(id);

@@ -9,6 +9,7 @@ struct AllCommands : CommandTable {
         add_content_commands(*this);
         add_core_commands(*this);
         add_updater_commands(*this);
+        add_health_commands(*this);
         add_instance_commands(*this);
         add_pack_commands(*this);
         add_account_commands(*this);

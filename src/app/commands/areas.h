@@ -10,6 +10,7 @@ CommandTable& all_commands();
 void add_content_commands(CommandTable& table);
 void add_core_commands(CommandTable& table);
 void add_updater_commands(CommandTable& table);
+void add_health_commands(CommandTable& table);
 void add_instance_commands(CommandTable& table);
 void add_pack_commands(CommandTable& table);
 void add_account_commands(CommandTable& table);

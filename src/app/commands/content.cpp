@@ -2,8 +2,10 @@
 #include "content/details.h"
 #include "content/install.h"
 #include "content/installed.h"
+#include "content/or_empty.h"
 #include "content/profiles.h"
 #include "content/updates.h"
+#include "health/compat/fixer.h"
 
 namespace qm::app {
 namespace {
@@ -38,7 +40,10 @@ auto on_file(void (*action)(const InstanceId&, ContentKind, Text, Rest...)) {
 std::vector<std::string> apply_updates(const InstanceId& instance,
                                        const std::vector<ContentUpdate>& updates) {
     const ProgressTask progress{instance.text()};
-    return install_updates(instance, updates);
+    auto problems = install_updates(instance, updates);
+    const auto fix = or_empty([&] { return health::fix_mod_compat(instance); });
+    for (const auto& conflict : fix.remaining) problems.push_back(conflict.text);
+    return problems;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/install.h"
 #include "game/game_log.h"
 #include "game/running_games.h"
+#include "health/optimizer/performance_mods.h"
 #include "instances/store.h"
 #include "instances/templates.h"
 #include "integrations/bridge_server.h"
@@ -37,8 +38,9 @@ instances::Instance test_instance(const std::string& version, const std::string&
 }
 
 void install_template(const instances::Instance& instance, const std::string& name) {
-    const auto report =
-        content::install_mod_slugs(instance.id, instances::template_mod_slugs({name}, instance.loader, {}));
+    const auto slugs = instances::template_mod_slugs({name}, instance.loader,
+                                                     health::performance_mod_slugs(instance.loader));
+    const auto report = content::install_mod_slugs(instance.id, slugs);
     print_line("mods installed: " + debug_form(report.installed));
     print_line("skipped: " + debug_form(report.skipped));
 }

@@ -11,6 +11,8 @@ struct RemoteFile {
     std::string url;
     std::optional<std::string> sha1;
     std::optional<std::uint64_t> size;
+    /// Where a checked copy of it already lies.
+    std::optional<fs::path> local_copy;
 
     std::string name_or(std::string_view fallback) const {
         return name.empty() ? std::string{fallback} : name;

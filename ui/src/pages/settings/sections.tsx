@@ -1,5 +1,6 @@
 import type { ComponentType } from "react";
 import type { IconName } from "../../components";
+import { SecretsCard } from "../../extras/SecretsCard";
 import type { Settings } from "../../host";
 import type { Bilingual } from "../../runtime";
 import { About } from "./About";
@@ -24,5 +25,6 @@ export const SETTINGS_SECTIONS: Section[] = [
   { id: "general", label: ["Obecné", "General"], icon: "settings", Content: General },
   { id: "performance", label: ["Výkon", "Performance"], icon: "zap", Content: Performance },
   { id: "integrations", label: ["Integrace", "Integrations"], icon: "share", Content: Integrations },
+  { id: "secrets", label: ["Tajemství", "Secrets"], icon: "trophy", Content: SecretsCard },
   { id: "about", label: ["O aplikaci", "About"], icon: "info", Content: About },
 ];

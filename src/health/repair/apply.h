@@ -1,0 +1,14 @@
+#pragma once
+
+#include "health/compat/fixer.h"
+
+namespace qm::health {
+
+/// Backs the mods up, then carries out the chosen actions of a plan, in the plan's order. Unknown ids are
+/// ignored. Reports progress under the instance's id; the caller ends that task.
+FixResult apply_repairs(const InstanceId& instance, const Texts& ids);
+
+/// Takes back the last repair that has not been undone yet, even one that failed half way.
+void undo_repairs(const InstanceId& instance);
+
+}  // namespace qm::health

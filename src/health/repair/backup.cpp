@@ -1,0 +1,77 @@
+#include "health/repair/backup.h"
+
+#include "base/files.h"
+#include "content/tracked.h"
+#include "core/json_files.h"
+#include "health/backup_shelf.h"
+
+namespace qm::health {
+namespace {
+
+using content::TrackedFiles;
+
+constexpr auto archives_folder = "mods";
+constexpr auto entries_file = "content.json";
+
+BackupShelf shelf_of(const InstanceId& instance) {
+    return {instances::instance_dir(instance) / "repair-backups", archives_folder};
+}
+
+/// On or off. A folder that cannot be listed throws: taken for empty, it would be emptied by the undo.
+std::vector<fs::path> mod_archives(const fs::path& folder) {
+    std::vector<fs::path> archives;
+    for (const auto& entry : list_folder(folder)) {
+        const auto name = file_name_of(entry);
+        if (is_file(entry) && (name.ends_with(".jar") || name.ends_with(".jar.disabled")))
+            archives.push_back(entry);
+    }
+    return archives;
+}
+
+bool is_mod_entry(const TrackedFiles::value_type& entry) {
+    return entry.first.starts_with("mods/");
+}
+
+void restore_archives(const fs::path& saved, const fs::path& mods) {
+    for (const auto& copy : mod_archives(saved)) replace_with_copy(copy, mods / copy.filename(), Flush::Yes);
+    for (const auto& archive : mod_archives(mods)) {
+        if (!path_exists(saved / archive.filename())) fs::remove(archive);
+    }
+}
+
+void restore_entries(const InstanceId& instance, const fs::path& saved_file) {
+    if (!is_file(saved_file)) return;
+    const auto saved = from_json<TrackedFiles>(read_file_checked(saved_file));
+    content::change_tracked(instance, [&](TrackedFiles& record) {
+        std::erase_if(record, is_mod_entry);
+        record.insert(saved.begin(), saved.end());
+    });
+}
+
+}  // namespace
+
+bool has_repair_backup(const InstanceId& instance) {
+    return shelf_of(instance).newest().has_value();
+}
+
+void back_up_mods(const InstanceId& instance) {
+    shelf_of(instance).add([&](const fs::path& backup) {
+        fs::create_directory(backup / archives_folder);
+        for (const auto& archive : mod_archives(mods_dir(instance))) {
+            fs::copy_file(archive, backup / archives_folder / archive.filename());
+        }
+        auto entries = content::load_tracked(instance);
+        std::erase_if(entries, std::not_fn(is_mod_entry));
+        write_json(backup / entries_file, to_json(entries), Flush::No);
+    });
+}
+
+void restore_mods(const InstanceId& instance) {
+    shelf_of(instance).undo_newest([&](const fs::path& backup) {
+        restore_archives(backup / archives_folder, mods_dir(instance));
+        restore_entries(instance, backup / entries_file);
+        content::prune_tracked_entries(instance);
+    });
+}
+
+}  // namespace qm::health

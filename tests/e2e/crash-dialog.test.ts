@@ -1,0 +1,97 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { expect, screenshot, test } from "./harness";
+import { addPlayable } from "./playable";
+import { addModded, MIXIN_FAILURE } from "./troubled-mods";
+
+const SAMPLES = process.env.QM_SAMPLES;
+const GENERIC = "The game crashed";
+
+test("a crash opens the dialog, whose fix changes the mod and starts the game again", async ({
+  machine,
+  home,
+}) => {
+  const { game, addMixinClash, modrinth, jars } = addModded(machine, {
+    script: [
+      { print: "Loading" },
+      { error: MIXIN_FAILURE },
+      { write: "crash-reports/crash.txt", text: "Oops" },
+      { exit: 1 },
+    ],
+  });
+  addMixinClash();
+  const launcher = await machine.start();
+  const page = await launcher.open();
+  const dialog = page.getByRole("dialog", { name: "Mod conflict (Mixin)" });
+  const press = (name: string) => dialog.getByRole("button", { name }).click();
+  await page.getByRole("navigation").waitFor();
+
+  await game.playToEnd(launcher);
+  await dialog.getByText("Suspected mod: iris").waitFor();
+  await dialog.getByText(/^Survival · exit code 1 · ran for \d+ s$/).waitFor();
+  await press("Copy log");
+  await page.getByText("Log copied").waitFor();
+  await screenshot(page, "crash-dialog");
+  expect(await page.evaluate(() => navigator.clipboard.readText())).toContain("Loading");
+  await press("Crash report");
+  await expect.poll(() => home.opened()).toEqual([game.path("crash-reports/crash.txt")]);
+
+  modrinth.api.down = true;
+  await press("Fix automatically");
+  await page.getByText("The automatic fix found nothing.").waitFor();
+
+  modrinth.api.down = false;
+  game.script(["stay"]);
+  await press("Fix automatically");
+  await page.getByText("sodium: 0.6 → 0.5 (matched to iris 1.7)").waitFor();
+  await dialog.waitFor({ state: "detached" });
+  await expect.poll(() => launcher.events("game-start").length).toBe(2);
+  expect(jars()).toEqual(["iris-1.7.jar", "sodium-0.5.jar"]);
+  expect(await game.end(launcher)).toMatchObject({ code: 0, crash: null });
+});
+
+test("a huge line and broken text do not hide the cause, and a game without Fabric is tried again", async ({
+  machine,
+}) => {
+  const game = addPlayable(machine, {
+    script: [
+      { print: `error ${"x".repeat(10_000_000)}` },
+      { bytes: Buffer.from("error \xff\xc3\n", "latin1") },
+      { print: "java.lang.OutOfMemoryError: Java heap space" },
+      { exit: 1 },
+    ],
+  });
+  const launcher = await machine.start();
+  const page = await launcher.open();
+  await page.getByRole("navigation").waitFor();
+
+  await game.playToEnd(launcher);
+  game.script([{ exit: 3 }]);
+  await page
+    .getByRole("dialog", { name: "Out of memory (RAM)" })
+    .getByRole("button", { name: "Try again" })
+    .click();
+  await page.getByRole("dialog", { name: GENERIC }).getByText("exit code 3").waitFor();
+});
+
+test.runIf(SAMPLES)("the logs of real crashes end in the dialog", async ({ machine }) => {
+  const cases = [
+    ["fabric-1-21-4-crash-report", GENERIC, null],
+    ["fabric-duplicate-mod", GENERIC, null],
+    ["fabric-java8", GENERIC, null],
+    ["fabric-missing-dependencies-1", "Incompatible mods", "Extra Origins"],
+    ["fabric-mixin-error", "Mod conflict (Mixin)", "owo"],
+    ["forge-mod-loading-dependency", GENERIC, null],
+    ["neoforge-1-21-1-server-mod-loading-crash-report", GENERIC, null],
+  ] as const;
+  const game = addPlayable(machine);
+  const launcher = await machine.start();
+  const page = await launcher.open();
+  await page.getByRole("navigation").waitFor();
+
+  for (const [log, title, suspect] of cases) {
+    game.script([{ bytes: readFileSync(join(SAMPLES ?? "", "logs", `${log}.log`)) }, { exit: 1 }]);
+    expect((await game.playToEnd(launcher)).crash, log).toMatchObject({ title, suspect });
+    await page.getByRole("dialog", { name: title }).getByRole("button", { name: "Close" }).click();
+  }
+});

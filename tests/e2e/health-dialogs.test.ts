@@ -1,0 +1,86 @@
+import type { Page } from "playwright-core";
+import { fabricMod } from "../stand-ins/mods";
+import { expect, type Machine, screenshot, test } from "./harness";
+import { addModded, MIXIN_FAILURE } from "./troubled-mods";
+
+async function openContentTab(machine: Machine): Promise<Page> {
+  const page = await (await machine.start()).open();
+  await page.getByRole("button", { name: "Search", exact: true }).click();
+  await page.keyboard.type("Survival");
+  await page.keyboard.press("Enter");
+  return page;
+}
+
+async function openDialog(page: Page, button: "Optimize" | "Repair") {
+  await page.getByRole("button", { name: button, exact: true }).click();
+  const dialog = page.getByRole("dialog", { name: `${button} instance` });
+  return { dialog, press: (name: string) => dialog.getByRole("button", { name, exact: true }).click() };
+}
+
+test("the repair dialog applies what stays ticked, says what is left and undoes it", async ({ machine }) => {
+  const { addConflict, addMixinClash, write, state, jars } = addModded(machine);
+  addConflict();
+  addMixinClash();
+  write({ "mods/b-1.0.jar": fabricMod("b", "1.0"), "logs/latest.log": MIXIN_FAILURE });
+  const before = state();
+  const page = await openContentTab(machine);
+  const { dialog, press } = await openDialog(page, "Repair");
+
+  await dialog.getByText("Suspected mod: iris").waitFor();
+  await dialog.getByRole("checkbox", { name: "Resolve version conflicts (1)" }).uncheck();
+  await dialog.getByRole("checkbox", { name: "from the last crash" }).uncheck();
+  await screenshot(page, "repair-plan");
+  await press("Repair (1)");
+  await dialog.getByText("Mostly fixed").waitFor();
+  await dialog.getByText("a 2.0 needs b >=2.0, found 1.5").waitFor();
+  await screenshot(page, "repair-report");
+  expect(jars()).toContain("b-1.0.jar.disabled");
+
+  await press("Undo");
+  await dialog.getByRole("button", { name: "Repair (3)" }).waitFor();
+  expect(state()).toEqual(before);
+  await press("Repair (3)");
+  await dialog.getByText("Steps done: 3").waitFor();
+  await press("Done");
+  await page.locator(".row", { hasText: /sodium.*0\.5/ }).waitFor();
+});
+
+test("mods are not called healthy for a loader that was not checked", async ({ machine }) => {
+  addModded(machine, { loader: "forge" });
+  const { dialog } = await openDialog(await openContentTab(machine), "Repair");
+  await dialog.getByText("Automatic repair only works for Fabric and Quilt.").waitFor();
+  expect(await dialog.textContent()).not.toContain("healthy");
+});
+
+test("the optimize dialog stays open while it works, and a later one can undo the run", async ({
+  machine,
+}) => {
+  const { modrinth, write, state, jars } = addModded(machine);
+  modrinth.add("sodium", { title: "Sodium" });
+  write({ "options.txt": "maxFps:60\nenableVsync:true\n" });
+  let release = () => {};
+  modrinth.cdn.fault({
+    until: new Promise<void>((resolve) => {
+      release = resolve;
+    }),
+  });
+  const before = state();
+  const page = await openContentTab(machine);
+  const { dialog, press } = await openDialog(page, "Optimize");
+
+  await dialog.getByRole("checkbox", { name: "VSync" }).uncheck();
+  await screenshot(page, "optimize-plan");
+  await press("Apply (3)");
+  await dialog.getByText("Installing content").waitFor();
+  await page.keyboard.press("Escape");
+  release();
+  await dialog.getByText("Installed: Sodium").waitFor();
+  expect(jars()).toEqual(["sodium-1.0.0.jar"]);
+  expect(state().options.toString()).toBe("maxFps:260\nenableVsync:true\n");
+  await press("Done");
+
+  await openDialog(page, "Optimize");
+  await press("Undo last optimization");
+  await dialog.getByRole("button", { name: "Apply (4)" }).waitFor();
+  expect(state()).toEqual(before);
+});

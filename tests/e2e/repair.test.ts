@@ -1,0 +1,102 @@
+import { fabricMod } from "../stand-ins/mods";
+import { expect, test, waitFor } from "./harness";
+import { addModded, MIXIN_FAILURE } from "./troubled-mods";
+
+test("two repairs and two undos leave the mods and their record as they were", async ({ machine }) => {
+  const { addConflict, addMixinClash, publish, write, call, state, jars } = addModded(machine);
+  addConflict();
+  addMixinClash();
+  publish("owo-lib", "1.0");
+  write({
+    "mods/map-1.jar": fabricMod("map", "1"),
+    "mods/map-2.jar": fabricMod("map", "2", { depends: { owo: "*" } }),
+    "logs/latest.log": MIXIN_FAILURE,
+  });
+  const launcher = await machine.start();
+
+  const first = state();
+  expect(
+    await call(launcher, "repair_apply", { ids: ["install:owo-lib", "install:none", "disable:map-1.jar"] }),
+  ).toMatchObject({
+    fixed: ["Disabled: map-1.jar", "Installed: owo-lib"],
+    remaining: [{ declarer: "a" }],
+  });
+  const second = state();
+  expect(await call(launcher, "repair_apply", { ids: ["repair-crash", "fix-conflicts"] })).toEqual({
+    fixed: ["a: 2.0 → 1.0", "sodium: 0.6 → 0.5 (matched to iris 1.7)"],
+    remaining: [],
+  });
+  expect(jars()).toEqual(expect.arrayContaining(["a-1.0.jar", "sodium-0.5.jar", "owo-lib-1.0.jar"]));
+
+  await call(launcher, "repair_undo");
+  expect(state()).toEqual(second);
+  await call(launcher, "repair_undo");
+  expect(state()).toEqual(first);
+});
+
+test("the optimizer plans, applies and undoes from the command line", async ({ machine }) => {
+  const { game, modrinth, write, state, jars } = addModded(machine);
+  modrinth.add("lib");
+  modrinth.add("sodium", { title: "Sodium (Fabric)", versions: [{ requires: ["lib"] }] });
+  modrinth.add("c2me-fabric");
+  modrinth.add("lithium", { versions: [{ gameVersions: ["1.16.5"] }] });
+  modrinth.add("ferrite-core");
+  write({
+    "mods/ferritecore-6.jar": "by hand",
+    "mods/OptiFine.jar": "slow",
+    "options.txt": "enableVsync:true\r\nlang:cs_cz",
+  });
+  const before = state();
+
+  const { changes } = JSON.parse((await machine.run(["--optimize-plan", game.id])).stdout);
+  expect(changes).toMatchObject([
+    { id: "mods", title: "Install 2 performance mods", detail: "Sodium, C2ME", from: null },
+    { id: "disable:OptiFine.jar" },
+    { id: "opt:enableVsync=false", from: "On", to: "Off" },
+    { group: "memory" },
+  ]);
+
+  const { stdout } = await machine.run(["--optimize-apply", game.id]);
+  expect(JSON.parse(stdout.slice(stdout.indexOf("{"))).applied).toEqual([
+    "mods",
+    "disable:OptiFine.jar",
+    "opt:enableVsync",
+    "ram",
+  ]);
+  expect(jars()).toEqual(
+    expect.arrayContaining(["OptiFine.jar.disabled", "lib-1.0.0.jar", "sodium-1.0.0.jar"]),
+  );
+
+  expect(await machine.run(["--optimize-undo", game.id])).toMatchObject({ code: 0, stdout: "undone\n" });
+  expect(state()).toEqual(before);
+  expect(await machine.run(["--optimize-undo", game.id])).toMatchObject({
+    code: 1,
+    stderr: expect.stringContaining("OPTIMIZE ERROR: Nothing to undo"),
+  });
+});
+
+test("an edit made while the optimizer downloads is kept", async ({ machine }) => {
+  const { game, modrinth, call } = addModded(machine);
+  modrinth.add("sodium");
+  modrinth.cdn.fault({ until: waitFor("the rename", () => game.record().name === "Renamed") });
+  const launcher = await machine.start();
+
+  const optimized = call(launcher, "optimize_apply", { ids: ["mods", "ram:3072"] });
+  await waitFor("the download", () => modrinth.cdn.requests.length);
+  await launcher.invoke("update_instance", { instance: { ...game.record(), name: "Renamed" } });
+  await optimized;
+  expect(game.record()).toMatchObject({ name: "Renamed", ramMb: 3072 });
+});
+
+test("optimize_instance installs the loader's whole set", async ({ machine }) => {
+  const { modrinth, call } = addModded(machine, { loader: "forge" });
+  addModded(machine, { id: "plain", loader: "vanilla" });
+  modrinth.add("embeddium");
+  const launcher = await machine.start();
+  expect(await call(launcher, "optimize_instance")).toEqual({
+    installed: ["embeddium"],
+    skipped: ["ferrite-core", "immediatelyfast", "entityculling", "modernfix"],
+    manual: [],
+  });
+  expect(await launcher.failure("optimize_instance", { instance: "plain" })).toMatch(/need Fabric, Quilt/);
+});

@@ -1,0 +1,113 @@
+#include "health/optimizer/apply.h"
+#include "health/optimizer/plan.h"
+#include "modded_instance.h"
+
+namespace qm::health {
+namespace {
+
+constexpr Computer weak{4, 65536};
+constexpr Computer middling{12, 16384};
+constexpr Computer strong{12, 16385};
+
+class Optimizer : public ModdedInstance {
+protected:
+    Optimizer() { instance.ram_mb = 8192; }
+
+    /// Each change as "id", or as "id: from > to".
+    Texts planned(Computer computer, const ModCandidates& candidates = {}) const {
+        const auto plan = plan_optimization_for(instance, computer, candidates);
+        Texts lines;
+        for (const auto& change : plan.changes) {
+            lines.push_back(change.from ? change.id + ": " + *change.from + " > " + *change.to : change.id);
+        }
+        return lines;
+    }
+};
+
+TEST_F(Optimizer, LowersSettingsAsFarAsTheComputerNeeds) {
+    write_files(
+        game, {{"config/sodium-options.json", "{}"},
+               {"options.txt",
+                "renderDistance:16\r\nrenderDistance:32\r\nsimulationDistance:many\r\nmaxFps: 60 \r\n"
+                "graphicsMode:2\r\nrenderClouds:\"true\"\r\nentityShadows:true\r\nbiomeBlendRadius:2\r\n"}});
+    const std::string fps = "opt:maxFps=260: 60 FPS > Unlimited";
+    const std::string shadows = "opt:entityShadows=false: On > Off";
+    const std::string graphics = "opt:graphicsMode=1: Fabulous > Fancy";
+    EXPECT_THAT(planned(strong), ElementsAre(fps, graphics));
+    EXPECT_THAT(planned(middling), ElementsAre(shadows, fps, graphics,
+                                               "opt:renderDistance=12: 16 chunks > 12 chunks", "sodium"));
+    EXPECT_THAT(planned(weak), ElementsAre("opt:renderClouds=\"fast\": On > Fast", shadows, fps,
+                                           "opt:renderDistance=8: 16 chunks > 8 chunks", "sodium"));
+
+    apply_optimization(id, {"sodium"});
+    EXPECT_THAT(planned(weak), Not(testing::Contains("sodium")));
+}
+
+TEST_F(Optimizer, CorrectsMemoryOnlyWhenItIsClearlyOff) {
+    const std::tuple<std::uint32_t, std::uint64_t, std::size_t, Texts> cases[] = {
+        {12288, 16000, 0, {"ram:6144: 12 GB > 6 GB"}},
+        {9600, 16000, 0, {}},
+        {5632, 16000, 0, {}},
+        {3500, 16000, 0, {"ram:6144: 3.4 GB > 6 GB"}},
+        {2048, 6144, 130, {"mods", "ram:3686: 2 GB > 3.6 GB"}},
+    };
+    for (const auto& [given, total, mod_count, changes] : cases) {
+        instance.ram_mb = given;
+        EXPECT_EQ(planned({8, total}, {Texts(mod_count, "mod")}), changes) << given;
+    }
+}
+
+TEST_F(Optimizer, TurnsOffOptiFineBesideSodiumAndCopiesThatTheGameDidNotLoad) {
+    add_mod("OptiFabric", "1");
+    for (const auto* version : {"1", "2"}) add_mod("lib", version);
+    EXPECT_THAT(planned(strong), IsEmpty());
+
+    add_mod("Sodium-Fabric", "1");
+    write_file(game / "logs" / "latest.log",
+               "- lib 2\nLoading 9 mods:\n\t- lib-extra 2\n\t   |-- lib 1+mc1.21\n");
+    EXPECT_THAT(planned(strong), ElementsAre("disable:OptiFabric-1.jar", "disable:lib-2.jar"));
+}
+
+TEST_F(Optimizer, ChangesOnlyWhatWasChosenAndUndoesItByteForByte) {
+    write_files(game, {{"options.txt", "lastServer:\r\nname:\xE9\nmaxFps:60\r\n\nmaxFps:30\nodd"},
+                       {"config/sodium-options.json", R"({"quality": 1})"},
+                       {"mods/a.jar", "a"},
+                       {"mods/a.jar.disabled", "older a"}});
+    const auto before = read_files(game);
+
+    const auto result =
+        apply_optimization(id, {"ram:4G", "ram:+4096", "ram:1", "sodium", "opt:maxFps=260", "opt:absent=1",
+                                "opt:odd", "opt:name=x\nfov:1", "disable:a.jar", "disable:../options.txt"});
+    EXPECT_THAT(result.applied, ElementsAre("disable:a.jar", "opt:maxFps", "sodium", "ram"));
+    EXPECT_EQ(read_file(game / "options.txt"), "lastServer:\r\nname:\xE9\nmaxFps:260\r\n\nmaxFps:30\nodd");
+    EXPECT_THAT(read_file(game / "config" / "sodium-options.json"), HasSubstr("\"quality\": 1"));
+    EXPECT_EQ(instances::load_instance(id).ram_mb, 4096u);
+
+    undo_optimization(id);
+    EXPECT_EQ(read_files(game), before);
+    EXPECT_EQ(instances::load_instance(id).ram_mb, std::nullopt);
+}
+
+TEST_F(Optimizer, ARunThatFailedHalfWayIsUndoneAndSoIsTheOneBeforeIt) {
+    write_files(mods, {{"a.jar", "a"}, {"b.jar", "b"}, {"c.jar", "c"}, {"c.jar.disabled/in the way", ""}});
+    const auto before = read_files(mods);
+    apply_optimization(id, {"disable:a.jar"});
+    EXPECT_NE(error_of([&] { apply_optimization(id, {"disable:b.jar", "disable:c.jar"}); }), "no error");
+
+    undo_optimization(id);
+    EXPECT_THAT(list_jar_names(mods), ElementsAre("b.jar", "c.jar"));
+    undo_optimization(id);
+    EXPECT_EQ(read_files(mods), before);
+    EXPECT_EQ(error_of([&] { undo_optimization(id); }), "Nothing to undo");
+}
+
+TEST_F(Optimizer, LeavesAMisshapenSodiumFileAlone) {
+    for (const auto* text : {"{", "[]", R"({"advanced": 3})"}) {
+        write_file(game / "config" / "sodium-options.json", text);
+        EXPECT_THAT(apply_optimization(id, {"sodium"}).applied, IsEmpty());
+        EXPECT_EQ(read_file(game / "config" / "sodium-options.json"), text);
+    }
+}
+
+}  // namespace
+}  // namespace qm::health
