@@ -1,5 +1,7 @@
 #include "app/commands/areas.h"
 #include "app/create_instance.h"
+#include "core/language.h"
+#include "game/running_games.h"
 #include "instances/backups.h"
 #include "instances/icon.h"
 #include "instances/last_place.h"
@@ -19,6 +21,13 @@ fs::path snapshot_instance(const InstanceId& instance) {
     return write_snapshot(instance, snapshot_label::by_hand);
 }
 
+void restore_unless_playing(const std::string& instance, const fs::path& file) {
+    if (game::is_in_use(instance)) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
+    // Nor may the game start on a half-restored instance.
+    const game::LaunchClaim claim{instance};
+    restore_backup(instance, file);
+}
+
 }  // namespace
 
 void add_instance_commands(CommandTable& table) {
@@ -35,7 +44,7 @@ void add_instance_commands(CommandTable& table) {
     table.task("list_worlds", {"instance"}, read_worlds);
     table.task("backup_world", {"instance", "world"}, make_world_backup);
     table.task("snapshot_instance", {"instance"}, snapshot_instance);
-    table.task("restore_backup", {"instance", "file"}, restore_backup);
+    table.task("restore_backup", {"instance", "file"}, restore_unless_playing);
     table.serial("list_backups", {"instance"}, list_backups);
     table.serial("delete_backup", {"instance", "file"}, delete_backup);
 
