@@ -12,7 +12,8 @@ const SAVES = "instances/large/minecraft/saves";
 /** 512 MiB: regions, which the game has compressed already, and small files that still compress. */
 function writeWorld(home: Home): void {
   for (let n = 0; n < 124; n++) home.write(`${SAVES}/World/region/r.${n}.0.mca`, randomBytes(4 << 20));
-  for (let n = 0; n < 256; n++) home.write(`${SAVES}/World/stats/${n}.json`, randomBytes(32 << 10).toString("hex"));
+  for (let n = 0; n < 256; n++)
+    home.write(`${SAVES}/World/stats/${n}.json`, randomBytes(32 << 10).toString("hex"));
 }
 
 /** The longest that the page and a quick command had to wait while the work ran, in milliseconds. */
@@ -49,7 +50,11 @@ await bench("Instances and backups", async (machine) => {
   }
   await compare(
     "backing up a 512 MiB world",
-    { name: "launcher", prepare, run: () => launcher.invoke("backup_world", { instance: "large", world: "World" }) },
+    {
+      name: "launcher",
+      prepare,
+      run: () => launcher.invoke("backup_world", { instance: "large", world: "World" }),
+    },
     { name: "zip and sync", prepare, run: zipAndSync },
     { atMost: 1 },
   );
@@ -58,7 +63,10 @@ await bench("Instances and backups", async (machine) => {
   const page = await untilStarted(await launcher.open());
   async function showAll() {
     await page.locator('.navbtn[aria-label="Instances"]').click();
-    await page.locator(".icard").nth(INSTANCES - 1).waitFor({ state: "attached" });
+    await page
+      .locator(".icard")
+      .nth(INSTANCES - 1)
+      .waitFor({ state: "attached" });
   }
   report(`longest stall while showing ${INSTANCES} instances`, await longestStall(page, showAll), "ms", 250);
   const duplicate = () => launcher.invoke("duplicate_instance", { id: "large" });

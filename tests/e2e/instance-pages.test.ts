@@ -2,7 +2,15 @@ import type { Page } from "playwright-core";
 import seedInstances from "../demo/seeds/instances";
 import { png } from "../stand-ins/fixtures";
 import { gameServer } from "../stand-ins/game-server";
-import { expect, type Launcher, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
+import {
+  expect,
+  type Launcher,
+  layoutFaults,
+  SMALLEST_WINDOW,
+  screenshot,
+  test,
+  untilStarted,
+} from "./harness";
 import { addPlayable, serveGame } from "./playable";
 
 const button = (page: Page, name: string) =>
@@ -27,7 +35,11 @@ async function openSurvival(launcher: Launcher, tabName: string): Promise<Page> 
   return page;
 }
 
-test("an instance is created, edited, grouped, duplicated and deleted", async ({ launcher, home, standIns }) => {
+test("an instance is created, edited, grouped, duplicated and deleted", async ({
+  launcher,
+  home,
+  standIns,
+}) => {
   serveGame(standIns);
   const page = await openPage(launcher, "Instances");
   await button(page, "New instance").click();
@@ -55,7 +67,13 @@ test("an instance is created, edited, grouped, duplicated and deleted", async ({
   await page.getByText("Mods may stop working").waitFor();
   await button(page, "Save").click();
   await page.getByText("Saved", { exact: true }).waitFor();
-  expect(record()).toMatchObject({ group: "Videos", width: 1920, height: null, loader: "quilt", loaderVersion: "" });
+  expect(record()).toMatchObject({
+    group: "Videos",
+    width: 1920,
+    height: null,
+    loader: "quilt",
+    loaderVersion: "",
+  });
 
   await page.getByLabel("Name").fill("Not saved");
   await button(page, "Duplicate").click();
@@ -180,7 +198,10 @@ test("a saved server shows its coloured description, and is joined", async ({ ma
   await pinned.getByText("1,200 / 5,000 players").waitFor();
   const style = (text: string) =>
     pinned.getByText(text, { exact: true }).evaluate(({ style }) => `${style.color} ${style.fontWeight}`);
-  expect([await style("Bold"), await style("red")]).toEqual(["rgb(170, 170, 170) 700", "rgb(255, 85, 85) 400"]);
+  expect([await style("Bold"), await style("red")]).toEqual([
+    "rgb(170, 170, 170) 700",
+    "rgb(255, 85, 85) 400",
+  ]);
   expect(home.json("servers.json")[1]).toMatchObject({ address, pinned: true, instance: game.id });
 
   await page.locator(".server-card.offline").getByRole("button", { name: "Remove" }).click();
@@ -203,13 +224,16 @@ test.for([
     for (const size of [SMALLEST_WINDOW, { width: 1180, height: 720 }]) {
       await page.setViewportSize(size);
       await screenshot(page, `${name}-${settings.language}-${size.width}`);
-      expect(await layoutFaults(page), name).toEqual([]);
+      expect.soft(await layoutFaults(page), name).toEqual([]);
     }
     if (settings.streamerMode) expect(await page.innerText("body"), name).not.toMatch(/127\.0|Domov|hrajeme/);
   }
 
   await inspect("servers", ".server-ping.online");
-  await page.locator(".sidebar").getByRole("button", { name: inLanguage("Instance", "Instances"), exact: true }).click();
+  await page
+    .locator(".sidebar")
+    .getByRole("button", { name: inLanguage("Instance", "Instances"), exact: true })
+    .click();
   await inspect("instances", ".icard img");
   await page.locator(".icard-new").click();
   await inspect("instance-new", ".create-template");

@@ -5,7 +5,11 @@ import type { Seed } from "../seed";
 const HOUR = 3600;
 
 /** Blocky hills under a sky of one colour. */
-function landscape(width: number, height: number, [red = 90, green = 150, blue = 240]: number[] = []): Buffer {
+function landscape(
+  width: number,
+  height: number,
+  [red = 90, green = 150, blue = 240]: number[] = [],
+): Buffer {
   const block = height / 16;
   return png(width, height, (x, y): Rgba => {
     const [column, row] = [Math.floor(x / block), Math.floor(y / block)];
@@ -19,7 +23,12 @@ function landscape(width: number, height: number, [red = 90, green = 150, blue =
 const seed: Seed = async ({ home }) => {
   const now = Math.floor(Date.now() / 1000);
   const add = (id: string, record: object) =>
-    home.write(`instances/${id}/instance.json`, { id, mcVersion: "1.21.4", created: now - 900 * HOUR, ...record });
+    home.write(`instances/${id}/instance.json`, {
+      id,
+      mcVersion: "1.21.4",
+      created: now - 900 * HOUR,
+      ...record,
+    });
 
   add("udoli-smp", {
     name: "Údolí SMP",
@@ -35,7 +44,10 @@ const seed: Seed = async ({ home }) => {
 
   const level = { "level.dat": "level", "region/r.0.0.mca": Buffer.alloc(3 << 20) };
   for (const [world, sky] of Object.entries({ Domov: [90, 150, 240], "Poušť za řekou": [160, 90, 110] })) {
-    home.writeAll({ ...level, "icon.png": landscape(64, 64, sky) }, `instances/udoli-smp/minecraft/saves/${world}`);
+    home.writeAll(
+      { ...level, "icon.png": landscape(64, 64, sky) },
+      `instances/udoli-smp/minecraft/saves/${world}`,
+    );
   }
   home.writeAll({
     "instances/udoli-smp/minecraft/screenshots/2025-03-01_18.05.09.png": landscape(854, 480),

@@ -65,7 +65,9 @@ export function ServerCard({ server, onEdit, onRemove }: ServerCardProps) {
 
   return (
     <article className={cx("card server-card", status === null && "offline")}>
-      <Picture className="server-backdrop" src={status?.icon} />
+      <div className="server-backdrop">
+        <Picture src={status?.icon} />
+      </div>
       <div className="server-top">
         <span className="thumb lg">
           <Picture src={status?.icon} fallback={<Icon name="server" size={24} />} />
