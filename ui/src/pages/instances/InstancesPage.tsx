@@ -1,4 +1,4 @@
-import { useDeferredValue, useState } from "react";
+import { useEffect, useState } from "react";
 import {
   Button,
   EmptyState,
@@ -15,7 +15,7 @@ import { InstanceCard, NewInstanceCard } from "./InstanceCard";
 import { NewInstanceDialog } from "./new/NewInstanceDialog";
 import "./instances.css";
 
-const NONE: Instance[] = [];
+const CARDS_PER_FRAME = 24;
 
 const matches = ({ name, mcVersion }: Instance, search: string) =>
   name.toLowerCase().includes(search.toLowerCase()) || mcVersion.includes(search);
@@ -26,8 +26,20 @@ function groupNames(instances: Instance[]): string[] {
   return names.sort((a, b) => Number(!a) - Number(!b) || a.localeCompare(b, locale()));
 }
 
+/** Hundreds of cards at once would hold up the window, so a long list grows frame by frame. */
+function useGradually<Item>(items: Item[]): Item[] {
+  const [count, setCount] = useState(CARDS_PER_FRAME);
+  useEffect(() => {
+    if (count >= items.length) return;
+    const frame = requestAnimationFrame(() => setCount(count + CARDS_PER_FRAME));
+    return () => cancelAnimationFrame(frame);
+  }, [count, items.length]);
+  return items.slice(0, count);
+}
+
 function Groups({ instances, onNew }: { instances: Instance[]; onNew: () => void }) {
   const names = groupNames(instances);
+  const drawn = useGradually(names.flatMap((name) => instances.filter(({ group }) => group === name)));
   return names.map((name) => (
     <section key={name} className="instances-group">
       {names.length > 1 && (
@@ -37,7 +49,7 @@ function Groups({ instances, onNew }: { instances: Instance[]; onNew: () => void
         </h2>
       )}
       <div className="card-grid rise">
-        {instances.map(
+        {drawn.map(
           (instance) => instance.group === name && <InstanceCard key={instance.id} instance={instance} />,
         )}
         {name === names.at(-1) && <NewInstanceCard onClick={onNew} />}
@@ -57,8 +69,7 @@ export function InstancesPage() {
     .filter(([loader]) => instances.some((instance) => instance.loader === loader))
     .map(([value, label]) => ({ value, label }));
   const loader = usedLoaders.some(({ value }) => value === chosenLoader) ? chosenLoader : "";
-  // Deferred, so that React draws hundreds of cards in slices and the window stays responsive.
-  const shown = useDeferredValue(instances, NONE).filter(
+  const shown = instances.filter(
     (instance) => matches(instance, search) && (!loader || instance.loader === loader),
   );
 
