@@ -37,7 +37,12 @@ TEST_F(Places, WorldsAreFoldersWithALevelTheLatestFirst) {
 TEST_F(Places, TheLastJoinInTheLogDecidesTheLastPlace) {
     EXPECT_FALSE(instance_last_place("a"));
     write_files(saves_dir("a"), {{"New/level.dat", ""}, {"New/icon.png", ""}, {"Old/level.dat", ""}});
-    age("saves/Old");
+    // Not every system lets a folder's time be set, but a new entry moves it on.
+    ASSERT_TRUE(eventually([] {
+        write_file(file("saves/New/new"), "");
+        fs::remove(file("saves/New/new"));
+        return modified_time(file("saves/New")) > modified_time(file("saves/Old"));
+    }));
 
     const std::pair<const char*, const char*> cases[] = {
         {"\xFF[main/INFO]: Connecting to a.example, 25565 \r\n", "a.example"},
