@@ -6,13 +6,14 @@ import { expect, gate, type Launcher, screenshot, waitFor } from "./harness";
 
 const press = (scope: Page | Locator, name: string) =>
   scope.getByRole("button", { name, exact: true }).first().click();
+const goTo = (page: Page, name: string) => page.getByRole("navigation").getByRole("button", { name }).click();
 const hit = (page: Page, name: string) => page.getByRole("article", { name, exact: true });
 const toast = (page: Page, text: string, kind: string) =>
   page.locator(`.toast.${kind}`, { hasText: text }).waitFor();
 
 async function openAt(launcher: Launcher, place: "Mods" | "Instances"): Promise<Page> {
   const page = await launcher.open();
-  await page.getByRole("navigation").getByRole("button", { name: place }).click();
+  await goTo(page, place);
   if (place === "Instances") await page.locator(".page").getByText("Survival", { exact: true }).click();
   return page;
 }
@@ -59,7 +60,7 @@ test("a mod is found, installed, switched off, updated and shared", async ({ app
   await screenshot(page, "sharing");
   const code = await page.evaluate<string>("navigator.clipboard.readText()");
 
-  await page.getByRole("navigation").getByRole("button", { name: "Instances" }).click();
+  await goTo(page, "Instances");
   await press(page, "New instance");
   await page.getByRole("tab", { name: "Import" }).click();
   await page.getByPlaceholder("QUELMAR1:...").fill(code);
@@ -180,4 +181,19 @@ test("dropped files are added, filtered and deleted", async ({ app, home }) => {
   await expect.poll(() => page.locator(".content-list .row:visible").count()).toBe(1);
   await press(page, "Delete");
   await expect.poll(() => modsOf(home)).toEqual(["Alpha.jar"]);
+});
+
+test("a pack file is imported from the dialog, which outlasts a bad one", async ({ app, modrinth, home }) => {
+  const page = await app.open();
+  await goTo(page, "Instances");
+  await press(page, "New instance");
+  await page.getByRole("tab", { name: "Import" }).click();
+  app.answerDialog(home.write("../bad.zip", "text"));
+  await press(page, "Choose file");
+  await toast(page, "isn't a valid modpack", "error");
+
+  app.answerDialog(home.write("../good.mrpack", mrpack("Good", [packFile(modrinth.publish("sodium"))])));
+  await press(page, "Choose file");
+  await toast(page, "Imported: Good", "success");
+  await page.getByText("sodium-1.0.0.jar").waitFor();
 });

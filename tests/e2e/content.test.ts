@@ -226,7 +226,7 @@ test("a launch brings the loader's API mod once, and leaves it off if the player
   home,
 }) => {
   modrinth.publish("qsl", { fileName: "qfapi-7.jar" });
-  const game = addPlayable(machine, { id: "a", loader: "quilt" });
+  const game = addPlayable(machine, { id: "a", loader: "quilt", script: [{ exit: 0 }] });
   const app = await machine.start();
   await game.playToEnd(app);
   expect(modsOf(home)).toEqual(["qfapi-7.jar"]);
