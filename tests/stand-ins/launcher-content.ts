@@ -12,7 +12,7 @@ const UPDATES = {
 };
 
 /** Blocky hills under a sky, in colours that follow from the name. */
-function landscape(name: string): Buffer {
+export function landscape(name: string): Buffer {
   const [red = 0, green = 0, blue = 0, phase = 0] = Buffer.from(sha1(name), "hex");
   const ridge = (x: number, layer: number) => {
     const column = Math.floor(x / 12) + phase * layer;

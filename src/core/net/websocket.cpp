@@ -13,7 +13,8 @@
 namespace qm {
 namespace {
 
-constexpr std::size_t chunk_size = 32'768;
+/// With the 8 bytes of a frame's header, this fills two TLS records.
+constexpr std::size_t chunk_size = 32'768 - 8;
 /// How long a peer gets to answer the closing handshake.
 constexpr auto closing_limit = 3s;
 

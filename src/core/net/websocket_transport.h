@@ -2,10 +2,10 @@
 
 // Heavy. Only for websocket.cpp.
 
+#include <array>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/role.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 
 #include "core/net/operation.h"
 #include "core/net/route.h"
@@ -43,8 +43,10 @@ public:
 
     template <class Buffers, class Handler>
     void async_write_some(const Buffers& buffers, Handler&& handler) {
-        if (tls_) return tls_->async_write_some(buffers, std::forward<Handler>(handler));
-        next_layer().async_write_some(buffers, std::forward<Handler>(handler));
+        if (!tls_) return next_layer().async_write_some(buffers, std::forward<Handler>(handler));
+        // Gathered, or a frame's few bytes of header would travel in a record and a packet of their own.
+        const auto length = asio::buffer_copy(asio::buffer(record_), buffers);
+        tls_->async_write_some(asio::buffer(record_, length), std::forward<Handler>(handler));
     }
 
     /// Ends every waiting operation.
@@ -73,7 +75,8 @@ private:
     }
 
     TcpStream stream_;
-    std::optional<beast::ssl_stream<asio::ip::tcp::socket&>> tls_;
+    std::optional<asio::ssl::stream<asio::ip::tcp::socket&>> tls_;
+    std::array<char, SSL3_RT_MAX_PLAIN_LENGTH> record_{};
 };
 
 }  // namespace qm

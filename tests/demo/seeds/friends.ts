@@ -1,8 +1,8 @@
 import { readFileSync } from "node:fs";
 import { addClip, Community, installation, PASSWORD } from "../../e2e/social/community";
 import { serveFaces } from "../../stand-ins/faces";
+import { landscape } from "../../stand-ins/launcher-content";
 import { Microsoft } from "../../stand-ins/microsoft";
-import { emblem } from "../../stand-ins/mods";
 import type { Seed } from "../seed";
 
 const playing = (instance: string, server: string | null) => ({
@@ -36,12 +36,14 @@ const FRIENDS = [
 const seed: Seed = async (machine) => {
   const { home, standIns } = machine;
   const community = new Community(machine);
-  const { players, friends, parties, feed } = community.server;
+  const { players, friends, parties, feed, service } = community.server;
   const microsoft = Microsoft.on(standIns);
   const account = microsoft.storedAccount(microsoft.add("Steve"));
   home.write("accounts.json", { active: account.id, accounts: [account] });
   home.merge(home.installationFile, installation);
   serveFaces(standIns);
+  // With a server of the maker, the home page takes its large pictures from there.
+  service.get("/art/:name.jpg", ({ path }) => landscape(path));
 
   const me = players.add(account.username, undefined, account.uuid);
   me.requests.add(players.add("Kai", PASSWORD));
@@ -53,7 +55,7 @@ const seed: Seed = async (machine) => {
     const pvp = { kills: 140 - 40 * index, deaths: 30 + 7 * index, bestCombo: 12 - index, hits: 900 };
     const stats = { playtimeSecs: 90_000 * (index + 1), instances: 3, clips: 8, friends: 4, pvp };
     friend.profile = { ...look, stats, achievements: ["first", "h10", "clip1", "friend1", "kill1"] };
-    const thumb = feed.store("thumb.jpg", emblem(name, 320, 180));
+    const thumb = feed.store("thumb.jpg", landscape(name));
     feed.publish(friend, {
       title: `${name}'s best moment`,
       hashtags: ["pvp"],

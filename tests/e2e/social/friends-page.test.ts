@@ -252,6 +252,8 @@ test("the home page follows who is playing, and Join starts the fitting instance
   alex.setPresence(PLAYING);
   await page.getByText("1 friend playing").waitFor();
   expect(await names()).toEqual(["Alex", "Idle"]);
+  await page.locator(".home-friends").scrollIntoViewIfNeeded();
+  await screenshot(page, "home-friends");
   await button(page, "Join").click();
   expect((await game.report()).arguments).toContain(PLAYING.server);
   await me.launcher.invoke("social_logout");
