@@ -1,5 +1,6 @@
 import { unzip } from "../stand-ins/fixtures";
 import { projectId } from "../stand-ins/modrinth";
+import { fabricMod } from "../stand-ins/mods";
 import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
 import { expect } from "./harness";
 import { addPlayable } from "./playable";
@@ -235,4 +236,20 @@ test("a launch brings the loader's API mod once, and leaves it off if the player
   await game.playToEnd(app);
   expect(modsOf(home)).toEqual(["qfapi-7.jar.disabled"]);
   expect(modrinth.cdn.requests).toHaveLength(1);
+});
+
+test("a repair switches on the library that is only missing because it is off", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  modrinth.add("library");
+  modrinth.publish("main", {
+    requires: ["library"],
+    content: fabricMod("main", "1", { depends: { library: "*" } }),
+  });
+  await install(app, "main");
+  await app.invoke("toggle_content", { ...a, kind: "mod", file: "library-1.0.0.jar", enabled: false });
+  await app.invoke("repair_apply", { ...a, ids: ["install:library"] });
+  expect(modsOf(home)).toEqual(["library-1.0.0.jar", "main-1.0.0.jar"]);
 });

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "content/install.h"
+#include "content/installed.h"
 #include "core/language.h"
 #include "health/actions.h"
 #include "health/backup_shelf.h"
@@ -24,9 +25,13 @@ void disable_mods(Texts& fixed, const std::vector<fs::path>& mods) {
 void install_libraries(Texts& fixed, const InstanceId& instance, const Texts& slugs) {
     if (slugs.empty()) return;
     emit_progress(instance.text(), tr("Stahuji chybějící mody", "Downloading missing mods"), 0, 1);
-    for (const auto& title : content::install_mod_slugs(instance, slugs).installed) {
-        fixed.push_back(tr("Nainstalováno: {}", "Installed: {}", title));
+    const auto installed = content::install_mod_slugs(instance, slugs).installed;
+    // Installing leaves a switched-off mod off, and that may be just why it was missing.
+    for (const auto& entry : content::list_installed_content(instance)) {
+        if (!entry.enabled && !entry.source.empty() && std::ranges::count(installed, entry.title) > 0)
+            content::set_content_enabled(instance, entry.kind, entry.file, true);
     }
+    for (const auto& title : installed) fixed.push_back(tr("Nainstalováno: {}", "Installed: {}", title));
 }
 
 }  // namespace
