@@ -158,5 +158,4 @@ test("a clip plays and seeks in the real window", async ({ machine }) => {
   await window.click("button[aria-label=Pause]");
   await window.click(".clip-timeline");
   await videoIs("!video.seeking && Math.round(video.currentTime) === 20");
-  await (await machine.desktop()).screenshot("clips-editor-window");
 });

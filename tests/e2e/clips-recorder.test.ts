@@ -49,7 +49,7 @@ test("the real hotkey saves the last seconds with sound and picture in step", as
   const game = await makeClip(home.path("game.mp4"), {
     seconds: 51,
     picture: `color=black:s=64x36:r=30,negate=enable='${flash}'`,
-    sound: `aevalsrc='sin(3000*t)*${flash}/2':s=8000`,
+    sound: `aevalsrc='sin(3000*t)*${flash}/2'`,
   });
   const window = await machine.startWindow(options);
   const player = [
@@ -77,7 +77,6 @@ test("the real hotkey saves the last seconds with sound and picture in step", as
     height: 110,
   });
   const clip = await waitFor("the clip", async () => (await window.invoke("clips_list"))[0]);
-  await desktop.screenshot("clips-overlay");
   expect(await desktop.xdotool("getactivewindow")).toBe(gameWindow);
   await waitFor("the overlay to go", async () => !(await desktop.findWindow(OVERLAY)));
   await window.invoke("clips_set_recording", { on: false });

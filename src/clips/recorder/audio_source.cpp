@@ -9,6 +9,8 @@ namespace qm::clips {
 namespace {
 
 constexpr std::size_t kept_seconds = 3;
+/// Well inside the pacing's tolerance. Waking up is most of what recording costs the launcher.
+constexpr auto write_interval = 20ms;
 
 std::string_view bytes_of(std::span<const float> samples) {
     return {reinterpret_cast<const char*>(samples.data()), samples.size_bytes()};
@@ -64,7 +66,8 @@ void AudioSource::write_paced(platform::OutboundPipe& pipe, const std::stop_toke
     samples_.lock()->clear();
 
     std::vector<float> block;
-    for (std::int64_t written = 0; sleep_unless_stopped(10ms, stop); block.clear()) {
+    for (std::int64_t written = 0; !stop.stop_requested(); block.clear()) {
+        std::this_thread::sleep_for(write_interval);
         samples_.lock()->swap(block);
         const std::int64_t frames = std::ssize(block) / channels;
         const std::chrono::duration<double> elapsed = Clock::now() - time_zero;

@@ -87,6 +87,9 @@ Arguments capture_arguments(const CapturePlan& plan) {
     }
     append(arguments, maps);
 
+    // After a stall X11 frames come in a burst, which "cfr" alone lets delay the picture by two frames for
+    // good.
+    if (plan.system == System::Linux) append(arguments, {"-vf", fmt::format("fps={}", plan.settings.fps)});
     append(arguments, video_encoder(plan));
     if (audio_inputs > 0) append(arguments, {"-c:a", "aac", "-ar", "48000"});
     if (plan.game) append(arguments, audio_track(0, "192k", "2"));

@@ -56,7 +56,7 @@ private:
         // Left to itself the server would deliver two seconds at a time.
         const pa_buffer_attr buffering{
             .maxlength = UINT32_MAX,
-            .fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(20 * PA_USEC_PER_MSEC, &samples))};
+            .fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(30 * PA_USEC_PER_MSEC, &samples))};
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
         pa_stream_connect_record(stream_.get(), source.c_str(), &buffering, flags);
         server_.wait_until([&] { return pa_stream_get_state(stream_.get()) != PA_STREAM_CREATING; });

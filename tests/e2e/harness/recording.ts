@@ -54,7 +54,11 @@ export async function probe(path: string): Promise<{ seconds: number; streams: s
 
 /** The moments at which a clip's picture stops being black, and at which its sound sets in. */
 export async function flashesAndBeeps(path: string) {
-  const log = await ffmpeg("-i", path, ...words("-vf blackdetect=d=0.2 -af silencedetect=d=0.2 -f null -"));
+  const log = await ffmpeg(
+    "-i",
+    path,
+    ...words("-vf blackdetect=d=0.2 -af silencedetect=d=0.2:n=0.1 -f null -"),
+  );
   const moments = (label: RegExp) => [...log.matchAll(label)].map((match) => Number(match[1]));
   return { flashes: moments(/black_end:([\d.]+)/g), beeps: moments(/silence_end: ([\d.]+)/g) };
 }
