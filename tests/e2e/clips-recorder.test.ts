@@ -42,7 +42,7 @@ function signalCapture(machine: Machine, signal: NodeJS.Signals) {
 }
 
 test("the real hotkey saves the last seconds with sound and picture in step", async ({ machine, home }) => {
-  const options = await prepare(machine, { hotkey: "Ctrl+F9", postSecs: 0.5 });
+  const options = await prepare(machine, { hotkey: "Alt+F4", postSecs: 0.5 });
   const desktop = await machine.desktop();
   await startSoundServer(machine);
   const flash = "lt(mod(t,1.7),0.5)";
@@ -52,6 +52,10 @@ test("the real hotkey saves the last seconds with sound and picture in step", as
     sound: `aevalsrc='sin(3000*t)*${flash}/2'`,
   });
   const window = await machine.startWindow(options);
+  // The window manager has taken the first key.
+  expect((await window.invoke("clips_status")).hotkeyError).toContain("another program holds the key");
+  const settings = await window.invoke("clips_get_settings");
+  await window.invoke("clips_set_settings", { s: { ...settings, hotkey: "Ctrl+F9" } });
   const player = [
     "--no-config",
     "--really-quiet",
@@ -196,6 +200,13 @@ test("a game runs although ffmpeg is missing", async ({ machine, home }) => {
   expect((await next(launcher, "error")).error).toBe("ffmpeg not found – set its path in Settings");
   expect(await launcher.invoke("clips_status")).toMatchObject({ ffmpeg: null, gameRunning: true });
   expect(await game.end(launcher, 0)).toMatchObject({ code: 0 });
+});
+
+test("only the user can open the audio pipes", async ({ machine, home }) => {
+  await startSoundServer(machine);
+  home.install("ffmpeg", 'for pipe; do [ -p "$pipe" ] && stat -c "Error: mode %a" "$pipe" >&2; done; exit 1');
+  const { error } = await next(await startRecording(machine), "error");
+  expect(error).toBe("ffmpeg exited (exit code: 1): Error: mode 600 | Error: mode 600");
 });
 
 test("under Wayland the status says that capture needs X11", async ({ machine }) => {

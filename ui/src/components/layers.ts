@@ -39,6 +39,8 @@ function wrapTab(frame: HTMLElement, event: KeyboardEvent) {
   opposite?.focus();
 }
 
+export const topmostDialog = () => [...document.querySelectorAll<HTMLElement>("[aria-modal]")].at(-1);
+
 /** Keeps the keyboard inside the topmost `aria-modal` frame and gives it back when the frame goes. */
 export function useFocusTrap(frame: RefObject<HTMLElement | null>) {
   const [opener] = useState(() => document.activeElement as HTMLElement | null);
@@ -50,7 +52,7 @@ export function useFocusTrap(frame: RefObject<HTMLElement | null>) {
 
   useWindowEvent("keydown", (event) => {
     if (event.key !== "Tab") return;
-    const topmost = [...document.querySelectorAll<HTMLElement>("[aria-modal]")].at(-1);
+    const topmost = topmostDialog();
     if (topmost && topmost === frame.current) wrapTab(topmost, event);
   });
 }

@@ -22,7 +22,7 @@ function NameField({ name, disabled, onRename }: NameFieldProps) {
 
   async function commit() {
     const wanted = typed?.trim();
-    if (wanted && wanted !== name) await onRename(wanted).catch(toastError);
+    if (wanted && wanted !== name) await onRename(wanted);
     setTyped(null);
   }
 
@@ -61,8 +61,11 @@ export function ClipEditor({ clip, library, onShow, onPublish }: ClipEditorProps
   const close = () => !isExporting && showNext(null);
 
   async function rename(name: string) {
-    const renamed = await clips.rename(clip.path, name);
     player.keepPlace();
+    player.detach();
+    const renamed = await clips.rename(clip.path, name).catch(toastError);
+    if (!renamed || renamed.path === clip.path) player.attach();
+    if (!renamed) return;
     library.replace(clip, renamed);
     showNext(renamed);
     toast(tr("Přejmenováno", "Renamed"), "success");

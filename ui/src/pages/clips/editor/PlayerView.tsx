@@ -1,4 +1,4 @@
-import { Button, Icon, IconButton } from "../../../components";
+import { Button, Icon, IconButton, topmostDialog } from "../../../components";
 import { isLinux, tr, useWindowEvent } from "../../../runtime";
 import { fmtPlayhead } from "../times";
 import type { Player } from "./usePlayer";
@@ -17,7 +17,7 @@ const undecodableText = () =>
 function usePlayerKeys(player: Player) {
   useWindowEvent("keydown", (event) => {
     const isTyping = (event.target as Element).matches("textarea, input:not([type=checkbox])");
-    const isCovered = !document.querySelector(".overlay:last-of-type .clip-editor");
+    const isCovered = !topmostDialog()?.matches(".clip-editor");
     if (isTyping || isCovered || event.ctrlKey || event.altKey || event.metaKey) return;
 
     const step = event.shiftKey ? 1 / 60 : 2;

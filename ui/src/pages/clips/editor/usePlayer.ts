@@ -119,8 +119,8 @@ export function usePlayer(clip: ClipInfo) {
       muted,
       onLoadedMetadata,
       onPlay: () => setPlaying(true),
-      onPause: () => setPlaying(false),
-      onEnded: play,
+      // A video pauses by itself at its end, where the range is to loop.
+      onPause: () => (video.current?.ended ? play() : setPlaying(false)),
       onError: () => setUndecodable(true),
     },
   };
