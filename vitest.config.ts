@@ -5,7 +5,11 @@ import { PATIENCE_MS } from "./tests/e2e/harness/wait";
 export default defineConfig({
   cacheDir: "build/vitest",
   test: {
-    include: ["tests/**/*.test.ts", "ui/**/*.test.ts"],
+    // The tests under Wine need the Windows build, so they run only when that is named.
+    include: process.env.QM_WINDOWS_BUILD
+      ? ["tests/wine/*.test.ts"]
+      : ["tests/**/*.test.ts", "ui/**/*.test.ts"],
+    exclude: process.env.QM_WINDOWS_BUILD ? [] : ["tests/wine/**", "**/node_modules/**"],
     testTimeout: 3 * PATIENCE_MS,
     hookTimeout: PATIENCE_MS,
     expect: { poll: { timeout: PATIENCE_MS } },

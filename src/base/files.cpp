@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/random.h"
+#include "base/removal.h"
 
 namespace qm {
 
@@ -111,7 +112,7 @@ void swap_by_renaming(const fs::path& a, const fs::path& b) {
 
 void remove_quietly(const fs::path& path) {
     std::error_code ignored;
-    fs::remove_all(path, ignored);
+    remove_tree(path, ignored);
 }
 
 TemporaryFolder::TemporaryFolder(const fs::path& parent) : path_{parent / ("work-" + random_hex(16))} {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/removal.h"
 #include "base/tasks.h"
 #include "base/text.h"
 #include "base/zip_reader.h"
@@ -95,7 +96,7 @@ void set_content_enabled(const InstanceId& instance, ContentKind kind, const std
 }
 
 void remove_content(const InstanceId& instance, ContentKind kind, const std::string& file) {
-    fs::remove_all(child_path(kind_dir(instance, kind), file));
+    remove_tree(child_path(kind_dir(instance, kind), file));
     change_tracked(instance, [&](TrackedFiles& record) { record.erase(tracked_key(kind, file)); });
 }
 

@@ -33,15 +33,20 @@ struct Item {
     std::optional<WallClock::time_point> modified;
     /// The move made the target, so a failed move takes it away again.
     bool created = false;
+    /// It lies behind a junction, in a folder that others may use too, so its original stays.
+    bool borrowed = false;
 };
 
-/// Lists folders before what they hold, and follows no link.
+/// Lists folders before what they hold, and follows no link but a junction, which cannot be copied as such.
 void list_items(const fs::directory_entry& entry, const fs::path& target_folder, std::vector<Item>& items) {
     const auto type = entry.symlink_status().type();
     const auto target = target_folder / entry.path().filename();
     items.push_back({entry.path(), target, type, modified_time(entry)});
     if (type != fs::file_type::directory) return;
+    const auto first_inner = items.size();
     for (const auto& inner : list_folder(entry)) list_items(inner, target, items);
+    if (!platform::is_junction(entry)) return;
+    for (auto& item : items | std::views::drop(first_inner)) item.borrowed = true;
 }
 
 std::vector<Item> plan_move(const fs::path& from, const fs::path& to) {
@@ -100,7 +105,7 @@ void remove_originals(const std::vector<Item>& items) {
     for (const auto& item : items | std::views::reverse) {
         const bool changed =
             item.type == fs::file_type::regular && modified_time(item.source) != item.modified;
-        if (!changed) fs::remove(item.source, ignored);
+        if (!changed && !item.borrowed) fs::remove(item.source, ignored);
     }
 }
 

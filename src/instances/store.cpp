@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/files.h"
+#include "base/removal.h"
 #include "base/text.h"
 #include "core/json_files.h"
 #include "instances/listing.h"
@@ -107,7 +108,7 @@ void remove_instance_dir(const std::string& id) {
     if (!is_plain_name(id)) return;
     // Under the lock, so that a change in flight cannot bring the record back.
     const std::lock_guard lock{store_lock(instance_file(id))};
-    fs::remove_all(instance_dir(id));
+    remove_tree(instance_dir(id));
 }
 
 fs::path instance_path(const InstanceId& id, const std::optional<std::string>& sub) {

@@ -20,6 +20,9 @@ void flush_folder(const fs::path& folder);
 /// Makes a new, empty file that no other user can read.
 void create_private_file(const fs::path& file);
 
+/// Whether a folder is really a link to another one, which the standard library does not notice on Windows.
+bool is_junction(const fs::path& folder);
+
 /// Lets two existing folders change places, in one step where the system can.
 void swap_folders(const fs::path& a, const fs::path& b);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qm::platform {
 
@@ -14,7 +15,9 @@ struct Proxy {
 
 Proxy system_proxy();
 
-/// The certificates of the system's store, as PEM text.
-std::string trusted_roots_pem();
+/// Roots that the system trusts, as PEM text. `chain` is what a server presented, in DER with its own
+/// certificate first. Linux answers its whole store; Windows, which fetches a root only when a chain needs
+/// it, answers that one.
+std::string trusted_roots_pem(const std::vector<std::string>& chain);
 
 }  // namespace qm::platform

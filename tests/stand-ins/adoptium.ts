@@ -31,16 +31,17 @@ function packRuntime(): Buffer {
   return bytes;
 }
 
-/** The service that publishes Java runtimes; answers the host of the archives. */
-export function serveJavaRuntimes(standIns: StandIns): Service {
+/** The service that publishes Java runtimes; answers the host of the archives. With a zip, it serves Windows. */
+export function serveJavaRuntimes(standIns: StandIns, windowsZip?: Buffer): Service {
   tarball ??= packRuntime();
-  const files = standIns.host("github.com").get("/adoptium/:archive", tarball);
-  const facts = { checksum: digest("sha256", tarball), size: tarball.length };
+  const [system, archive, kind] = windowsZip ? ["windows", windowsZip, "zip"] : ["linux", tarball, "tar.gz"];
+  const files = standIns.host("github.com").get("/adoptium/:archive", archive);
+  const facts = { checksum: digest("sha256", archive), size: archive.length };
   standIns
     .host("api.adoptium.net")
     .get("/v3/assets/latest/:major/hotspot", ({ params, query }) =>
-      query.os === "linux"
-        ? [{ binary: { package: { ...facts, link: `${files.url}/adoptium/jre-${params.major}.tar.gz` } } }]
+      query.os === system
+        ? [{ binary: { package: { ...facts, link: `${files.url}/adoptium/jre-${params.major}.${kind}` } } }]
         : [],
     );
   return files;

@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     {
         // No test may touch the developer's own launcher or keyring.
         const TemporaryFolder home;
-        platform::set_environment_variable("XDG_DATA_HOME", to_text(home.path()));
+        for (const auto* name : {"XDG_DATA_HOME", "APPDATA", "LOCALAPPDATA", "USERPROFILE"}) {
+            platform::set_environment_variable(name, to_text(home.path()));
+        }
         platform::set_environment_variable("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
         exit_code = RUN_ALL_TESTS();
     }

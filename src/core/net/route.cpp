@@ -24,9 +24,14 @@ bool is_bypassed(std::string_view host, std::string_view bypass) {
     });
 }
 
-X509_STORE* load_system_roots() {
-    const auto pem = platform::trusted_roots_pem();
-    auto* store = X509_STORE_new();
+std::string to_der(X509* certificate) {
+    std::string der(static_cast<std::size_t>(std::max(i2d_X509(certificate, nullptr), 0)), '\0');
+    auto* end = reinterpret_cast<unsigned char*>(der.data());
+    i2d_X509(certificate, &end);
+    return der;
+}
+
+void add_roots(X509_STORE* store, const std::string& pem) {
     auto* source = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
     while (auto* certificate = PEM_read_bio_X509_AUX(source, nullptr, nullptr, nullptr)) {
         X509_STORE_add_cert(store, certificate);
@@ -35,7 +40,22 @@ X509_STORE* load_system_roots() {
     BIO_free(source);
     // The end of the text is reported as an error, which the next TLS call would take for its own.
     ERR_clear_error();
-    return store;
+}
+
+/// Asks the system for roots only when none that it has named so far vouches for the server's chain.
+int verify_chain(X509_STORE_CTX* verification, void* /*unused*/) {
+    auto* presented = X509_STORE_CTX_get0_untrusted(verification);
+    std::vector<std::string> chain;
+    for (int index = 0; index < sk_X509_num(presented); ++index) {
+        auto* certificate = sk_X509_value(presented, index);
+        if (X509* root = nullptr; X509_STORE_CTX_get1_issuer(&root, verification, certificate) == 1) {
+            X509_free(root);
+            return X509_verify_cert(verification);
+        }
+        chain.push_back(to_der(certificate));
+    }
+    add_roots(X509_STORE_CTX_get0_store(verification), platform::trusted_roots_pem(chain));
+    return X509_verify_cert(verification);
 }
 
 }  // namespace
@@ -47,8 +67,9 @@ std::string proxy_for(const Url& url) {
 }
 
 void trust_system_roots(ssl_ctx_st* context) {
-    static X509_STORE* const roots = load_system_roots();
+    static X509_STORE* const roots = X509_STORE_new();
     SSL_CTX_set1_cert_store(context, roots);
+    SSL_CTX_set_cert_verify_callback(context, verify_chain, nullptr);
 }
 
 }  // namespace qm

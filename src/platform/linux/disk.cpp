@@ -47,6 +47,10 @@ void create_private_file(const fs::path& file) {
     if (!open_path(file, O_WRONLY | O_CREAT | O_EXCL, 0600)) fail_with_errno();
 }
 
+bool is_junction(const fs::path& /*folder*/) {
+    return false;
+}
+
 void swap_folders(const fs::path& a, const fs::path& b) {
     if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) fail_with_errno();

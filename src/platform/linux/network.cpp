@@ -17,7 +17,7 @@ Proxy system_proxy() {
     return {proxy_variable("http_proxy"), proxy_variable("https_proxy"), proxy_variable("no_proxy")};
 }
 
-std::string trusted_roots_pem() {
+std::string trusted_roots_pem(const std::vector<std::string>& /*chain*/) {
     if (const auto file = environment_variable("SSL_CERT_FILE")) return try_read_file(*file).value_or("");
     for (const char* bundle :
          {"/etc/ssl/certs/ca-certificates.crt", "/etc/pki/tls/certs/ca-bundle.crt", "/etc/ssl/cert.pem"}) {

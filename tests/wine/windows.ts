@@ -1,0 +1,66 @@
+import { execFileSync } from "node:child_process";
+import { X509Certificate } from "node:crypto";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { Program, repository } from "../e2e/harness/program";
+import type { StandIns } from "../stand-ins";
+import { authorityFile } from "../stand-ins/certificates";
+
+const USER = "Žofie Říhová";
+
+export const builtForWindows = (name = "") =>
+  join(repository, "build", process.env.QM_WINDOWS_BUILD ?? "windows", name);
+
+/** A fresh Windows, played by Wine, whose user has a Czech name. */
+export class Windows {
+  readonly profile = `C:\\users\\${USER}`;
+  readonly dataDir = `${this.profile}\\AppData\\Roaming\\QuelmarClient`;
+
+  private readonly home = mkdtempSync(join(tmpdir(), "quelmar-wine-"));
+  private readonly prefix = join(this.home, "prefix");
+
+  /** Where a path of drive C: lies on this machine. */
+  local(...parts: string[]): string {
+    return join(this.prefix, "drive_c", ...parts.join("\\").split("\\").slice(1));
+  }
+
+  run(program: string, ...args: string[]) {
+    const env = { PATH: process.env.PATH, USER, QM_WINE_HOME: this.home, QM_HOLD: "0", QM_KEEP: "1" };
+    return new Program(join(repository, "scripts/wine"), [program, ...args], env).finished();
+  }
+
+  /** Makes the stand-ins the system's proxy, and their authority one of the system's roots. */
+  async connect(standIns: StandIns): Promise<void> {
+    const settings = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+    await this.setValue(settings, "ProxyEnable", "REG_DWORD", "1");
+    await this.setValue(
+      settings,
+      "ProxyServer",
+      "REG_SZ",
+      `ftp=unused:1;https=${new URL(standIns.proxyUrl).host}`,
+    );
+
+    // The registry keeps a certificate as its property number 32, behind the encoding and the length.
+    const { raw, fingerprint } = new X509Certificate(readFileSync(authorityFile));
+    const blob = Buffer.concat([new Uint8Array(Uint32Array.of(32, 1, raw.length).buffer), raw]);
+    const roots = "HKLM\\Software\\Microsoft\\SystemCertificates\\Root\\Certificates";
+    await this.setValue(
+      `${roots}\\${fingerprint.replaceAll(":", "")}`,
+      "Blob",
+      "REG_BINARY",
+      blob.toString("hex"),
+    );
+  }
+
+  remove(): void {
+    execFileSync("sh", ["-c", "wineserver -k; wineserver -w"], {
+      env: { ...process.env, WINEPREFIX: this.prefix },
+    });
+    rmSync(this.home, { recursive: true, force: true });
+  }
+
+  private setValue(key: string, name: string, type: string, data: string) {
+    return this.run("reg", "add", key, "/f", "/v", name, "/t", type, "/d", data);
+  }
+}
