@@ -74,6 +74,23 @@ test("a huge line and broken text do not hide the cause, and a game without Fabr
   await page.getByRole("dialog", { name: GENERIC }).getByText("exit code 3").waitFor();
 });
 
+test("streamer mode keeps the excerpt off the screen, and a stopped game has no report", async ({
+  machine,
+}) => {
+  const game = addPlayable(machine, { script: [{ error: "UnknownHostException: secret.example" }, "stay"] });
+  const launcher = await machine.start({ settings: { streamerMode: true } });
+  const page = await launcher.open();
+  await page.getByRole("navigation").waitFor();
+
+  await game.play(launcher);
+  await launcher.invoke("kill_game", { id: game.id });
+  expect((await launcher.event("game-exit")).crash).toBeNull();
+
+  await game.play(launcher);
+  expect((await game.end(launcher, 1)).crash.excerpt).toHaveLength(1);
+  expect(await page.getByRole("dialog", { name: GENERIC }).textContent()).not.toContain("secret.example");
+});
+
 test.runIf(SAMPLES)("the logs of real crashes end in the dialog", async ({ machine }) => {
   const cases = [
     ["fabric-1-21-4-crash-report", GENERIC, null],

@@ -1,6 +1,17 @@
 import { Button, Callout, Icon, Modal } from "../components";
 import { api, type CrashReport, type GameExit, openOrReveal } from "../host";
-import { clearCrash, go, play, toast, toastError, tr, useAction, useInstance, useStore } from "../runtime";
+import {
+  clearCrash,
+  conceal,
+  go,
+  play,
+  toast,
+  toastError,
+  tr,
+  useAction,
+  useInstance,
+  useStore,
+} from "../runtime";
 import "./health.css";
 
 async function copyLog(instance: string) {
@@ -51,6 +62,12 @@ export function SuspectedMod({ name }: { name: string }) {
   );
 }
 
+/** The dialog opens unasked, and the game's errors quote server addresses and world names. */
+function Excerpt({ lines }: { lines: string[] }) {
+  const standIn = tr("Streamer mód výpis z logu skrývá.", "Streamer mode hides the log excerpt.");
+  return <pre className="logbox">{conceal(lines.join("\n"), standIn)}</pre>;
+}
+
 function Diagnosis({ exit, report }: { exit: GameExit; report: CrashReport }) {
   const instance = useInstance(exit.instance);
   const { title, detail, suspect, crashFile, excerpt } = report;
@@ -91,7 +108,7 @@ function Diagnosis({ exit, report }: { exit: GameExit; report: CrashReport }) {
             <SuspectedMod name={suspect} />
           </Callout>
         )}
-        {excerpt.length > 0 && <pre className="logbox">{excerpt.join("\n")}</pre>}
+        {excerpt.length > 0 && <Excerpt lines={excerpt} />}
         <p className="small muted">{facts.filter(Boolean).join(" · ")}</p>
       </div>
     </Modal>
