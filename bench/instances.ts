@@ -61,6 +61,8 @@ await bench("Instances and backups", async (machine) => {
   report("memory that the backups added", peakMemoryMib(launcher.program) - memoryBefore, "MiB", 16);
 
   const page = await untilStarted(await launcher.open());
+  // The home page's entrance is not what is measured here.
+  await page.waitForTimeout(3000);
   async function showAll() {
     await page.locator('.navbtn[aria-label="Instances"]').click();
     await page
