@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import "./styles/index.css";
 import { api } from "./host";
@@ -11,6 +12,8 @@ import { StartScreen } from "./shell/StartScreen";
 
 const root = createRoot(document.getElementById("root") as HTMLElement);
 
+const afterNextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+
 /** The start screen comes first and the store fills meanwhile; the pages load behind it. */
 async function showLauncher() {
   initUiSounds();
@@ -21,7 +24,9 @@ async function showLauncher() {
         <StartScreen />
       </StoreProvider>,
     );
-  draw();
+  flushSync(draw);
+  await afterNextFrame();
+  api.log("info", "first frame drawn");
   const { AppShell } = await import("./shell/AppShell");
   draw(<AppShell />);
 }

@@ -1,21 +1,14 @@
 import { useEffect, useState } from "react";
 import { MARK_PATH } from "../art/mark";
-import { api } from "../host";
 import { cx, tr, useStore } from "../runtime";
 import "./start-screen.css";
 
 const FADE_OUT_MS = 450;
 
-/** Lets the log tell a slow web view from a slow back end. */
-function logFirstFrame() {
-  requestAnimationFrame(() => setTimeout(() => api.log("info", "first frame drawn")));
-}
-
 export function StartScreen() {
   const ready = useStore((state) => state.ready);
   const [gone, setGone] = useState(false);
 
-  useEffect(logFirstFrame, []);
   useEffect(() => {
     if (ready) setTimeout(() => setGone(true), FADE_OUT_MS);
   }, [ready]);

@@ -38,7 +38,9 @@ function useOwnUuid() {
     );
   const refreshAtStart = useEffectEvent(refresh);
   useEffect(() => void refreshAtStart(), []);
-  useInterval(refresh, STATUS_POLL_MS);
+  // A hidden launcher leaves the processor to the game; a sign-in meanwhile is announced anyway.
+  useInterval(() => document.hidden || refresh(), STATUS_POLL_MS);
+  useHostEvent("social-event", ({ type }) => type === "signed-in" && refresh());
   return uuid;
 }
 
