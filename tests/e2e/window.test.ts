@@ -69,7 +69,7 @@ describe("the real window", () => {
     const id = await desktop.window(TITLE);
     await cover(
       window,
-      `<div data-drag-region style="height: 60px"><button style="width: 100px; height: 60px"></button></div>`,
+      `<div data-drag-region style="height: 60px"><button id="probe" style="width: 100px; height: 60px"></button></div>`,
     );
 
     // The pointer keeps nudging, because the window manager takes over a moment after the press.
@@ -82,9 +82,7 @@ describe("the real window", () => {
     await drag([610, 170], [500, 130], { x: 100, y: 100 });
     await drag([1278, 818], [200, 200], { x: 100, y: 100, width: 480, height: 520 });
 
-    await window.evaluate(
-      "document.querySelector('body > :last-child button').ondblclick = () => { window.pressed = true; }",
-    );
+    await window.evaluate("document.getElementById('probe').ondblclick = () => { window.pressed = true; }");
     await desktop.xdotool("mousemove", 150, 130, "click", "--repeat", 2, "--delay", 20, 1);
     await window.waitFor("return window.pressed");
     expect(await window.invoke("host:window.is_maximized")).toBe(false);
