@@ -73,7 +73,8 @@ await bench("The window", async (machine) => {
   const window = await machine.startWindow();
   await sleep(SETTLE_MS);
   await window.invoke("host:window.hide");
-  await sleep(SETTLE_MS);
+  // The engine first gives back what it drew with; the goal is about the hours of a game after that.
+  await sleep(IDLE_MS);
   const before = processorMs(window.program);
   await sleep(IDLE_MS);
   report(
