@@ -50,6 +50,8 @@ async function draw(size: number): Promise<Buffer> {
 const save = (name: string, bytes: Buffer) => writeFileSync(join(import.meta.dirname, name), bytes);
 
 for (const [name, size] of Object.entries(PNG_FILES)) save(name, await draw(size));
+// As text, which is how the launcher introduces itself to the music player.
+save("64x64.base64", Buffer.from((await draw(64)).toString("base64")));
 const pictures = [];
 for (const size of ICO_SIZES) pictures.push({ size, png: await draw(size) });
 save("icon.ico", packIco(pictures));

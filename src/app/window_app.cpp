@@ -10,6 +10,7 @@
 #include "game/running_games.h"
 #include "host/launcher_windows.h"
 #include "integrations/bridge_server.h"
+#include "integrations/tessarin/session.h"
 #include "launch/launcher_window.h"
 #include "platform/single_instance.h"
 #include "platform/system.h"
@@ -30,6 +31,7 @@ void run_setup(host::Host& host) {
         root_logger.warn("clips init failed: {}", error_text(error));
     }
     integrations::start_bridge();
+    integrations::start_tessarin();
     social::social_login_at_startup();
 
     std::error_code reported_on_first_use;

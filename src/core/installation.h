@@ -22,6 +22,8 @@ struct Installation {
     std::string second_game_server;
     /// A public service that draws players' faces and skins.
     std::string face_service_url = "https://mc-heads.net";
+    /// The project page of Tessarin, which the music settings credit.
+    std::string music_app_url;
     std::string ms_client_id;
     std::string curseforge_key;
     std::string discord_app_id;
@@ -37,6 +39,7 @@ struct Installation {
         field("gameServerFallback", self.game_server_fallback);
         field("secondGameServer", self.second_game_server);
         field("faceServiceUrl", self.face_service_url);
+        field("musicAppUrl", self.music_app_url);
         field("msClientId", self.ms_client_id);
         field("curseforgeKey", self.curseforge_key);
         field("discordAppId", self.discord_app_id);

@@ -9,6 +9,8 @@
 #include "content/packs/share_code.h"
 #include "core/language.h"
 #include "core/logger.h"
+#include "integrations/media/now_playing.h"
+#include "integrations/media/players.h"
 #include "social/cosmetics.h"
 #include "social/events.h"
 #include "social/feed.h"
@@ -137,6 +139,15 @@ void spawn_pack_install(const Json& body) {
     spawn([code, name = text_at(body, "name")] { install_pack(code, name); });
 }
 
+Json read_media(const Request&) {
+    const auto now = read_now_playing(platform::list_media_players(), std::nullopt, any_thumb);
+    return now ? to_json(*now) : Json{{"playing", false}, {"title", ""}};
+}
+
+void control_media(const Json& body) {
+    apply_media_command(text_at(body, "command"), as_number(json_at(body, "value")), std::nullopt);
+}
+
 const std::map<std::string, Route> routes{
     {"GET /state", read_state},
     {"GET /events", poll_events},
@@ -159,6 +170,9 @@ const std::map<std::string, Route> routes{
     {"POST /world/join", join_world},
     {"POST /world/invite", invite_to_world},
     {"GET /world/offline-guest", ask_about_guest},
+
+    {"GET /media", read_media},
+    {"POST /media/command", acknowledged(control_media)},
 
     {"POST /pack/install", acknowledged(spawn_pack_install)},
     {"POST /stats", record_fights},

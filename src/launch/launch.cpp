@@ -17,6 +17,7 @@
 #include "health/compat/fixer.h"
 #include "health/light_mode.h"
 #include "host/launcher_windows.h"
+#include "integrations/game_hooks.h"
 #include "launch/game_process.h"
 #include "launch/launcher_window.h"
 #include "launch/product_mod.h"
@@ -135,6 +136,7 @@ void run_launch(const instances::InstanceId& id, const game::Destination& destin
     progress.end();
     record_last_played(instance);
     apply_on_launch(settings.on_launch);
+    integrations::integrations_game_started(instance, destination.server.has_value());
     clips::clips_game_started(instance.name);
     social::set_presence(
         social::Playing{instance.name, instance.mc_version, instance.loader, destination.server});

@@ -7,6 +7,7 @@
 #include "health/crash/analysis.h"
 #include "instances/backups.h"
 #include "instances/worlds.h"
+#include "integrations/game_hooks.h"
 #include "launch/launcher_window.h"
 #include "social/presence.h"
 
@@ -72,9 +73,10 @@ void run_game_watcher(const StartedGame& started) {
     const bool killed = game::forget_game(id);
     if (exit.code != 0 && !killed) exit.crash = health::analyze_crash_files(lines, instances::game_dir(id));
 
-    if (add_play_time(id, exit.seconds)) {
-        if (current_settings().backup_on_exit) back_up_worlds(id);
-    }
+    const bool instance_exists = add_play_time(id, exit.seconds);
+    // Also for an instance that is gone, or OBS would go on recording.
+    integrations::integrations_game_exited();
+    if (instance_exists && current_settings().backup_on_exit) back_up_worlds(id);
     clips::clips_game_exited();
     if (game::running_games().empty()) social::set_presence(std::nullopt);
     logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds,

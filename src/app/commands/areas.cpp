@@ -11,6 +11,7 @@ struct AllCommands : CommandTable {
         add_updater_commands(*this);
         add_health_commands(*this);
         add_instance_commands(*this);
+        add_integration_commands(*this);
         add_pack_commands(*this);
         add_account_commands(*this);
         add_clip_commands(*this);

@@ -12,6 +12,7 @@ void add_core_commands(CommandTable& table);
 void add_updater_commands(CommandTable& table);
 void add_health_commands(CommandTable& table);
 void add_instance_commands(CommandTable& table);
+void add_integration_commands(CommandTable& table);
 void add_pack_commands(CommandTable& table);
 void add_account_commands(CommandTable& table);
 void add_clip_commands(CommandTable& table);
