@@ -1,6 +1,6 @@
 import { spawnParticle } from "../components";
 
-const BUTTONS = ".btn, .navbtn, .chip, .seg button, .player-tabs button, .player-controls button";
+const BUTTONS = ".btn, .navbtn, .chip, .seg button, .music-tabs button, .music-controls button";
 
 /** Spreads a circle over the pressed button, from where the pointer is. */
 export function ripple({ target, clientX, clientY }: PointerEvent) {

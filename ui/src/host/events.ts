@@ -1,9 +1,9 @@
 import type { ClipInfo, ClipsStatus, OverlayMessage } from "./clips";
 import type { DownloadEntry, ProgressPayload } from "./core";
 import type { GameExit } from "./game";
-import type { TessarinStatus } from "./integrations";
 import type { SocialEvent } from "./social";
 import type { FileDrag } from "./system";
+import type { TessarinNotification, TessarinStatus } from "./tessarin";
 
 /** Every event of the back end, with its payload. */
 export interface HostEvents {
@@ -28,7 +28,7 @@ export interface HostEvents {
   "clips-trim-progress": { path: string; pct: number };
   overlay: OverlayMessage;
 
-  tessarin: { method: string; params: unknown };
+  tessarin: TessarinNotification;
   "tessarin-status": TessarinStatus;
 
   "host:update-progress": { done: number; total: number };

@@ -12,3 +12,4 @@ export * from "./integrations";
 export type * from "./modbot";
 export * from "./social";
 export * from "./system";
+export * from "./tessarin";

@@ -21,15 +21,6 @@ export interface NowPlaying extends MediaSession {
   sessions: MediaSession[];
 }
 
-export interface TessarinStatus {
-  available: boolean;
-  registered: boolean;
-  connected: boolean;
-  pending: boolean;
-  appVersion: string | null;
-  scopes: string[];
-}
-
 export const media = {
   state: (prefer: string | null = null, knownThumb: string | null = null) =>
     invoke<NowPlaying | null>("media_state", { prefer, knownThumb }),

@@ -6,6 +6,7 @@ export interface Installation {
   mirrorUrl: string;
   websiteUrl: string;
   faceServiceUrl: string;
+  musicAppUrl: string;
   gameServer: string;
   gameServerFallback: string;
   secondGameServer: string;

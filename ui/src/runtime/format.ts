@@ -28,6 +28,12 @@ export function fmtDuration(seconds: number): string {
   return minutes < 60 ? `${minutes} min` : `${Math.floor(minutes / 60)} h ${minutes % 60} min`;
 }
 
+/** "1:05" */
+export function fmtClock(seconds: number): string {
+  const whole = Math.round(seconds);
+  return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
+}
+
 export function fmtAgo(unixSeconds: number | null | undefined): string {
   if (!unixSeconds) return tr("nikdy", "never");
   const minutes = Math.floor((Date.now() / 1000 - unixSeconds) / 60);

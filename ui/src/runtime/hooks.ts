@@ -93,3 +93,13 @@ export function useInterval(tick: () => void, ms: number | null) {
     return () => clearInterval(timer);
   }, [ms]);
 }
+
+/** The value as it was when it last stood still for a while. */
+export function useSettled<Value>(value: Value, ms: number): Value {
+  const [settled, setSettled] = useState(value);
+  useEffect(() => {
+    const timer = setTimeout(() => setSettled(value), ms);
+    return () => clearTimeout(timer);
+  }, [value, ms]);
+  return settled;
+}

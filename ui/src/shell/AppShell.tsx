@@ -1,6 +1,7 @@
 import { ToastStack } from "../components";
 import { useEasterEggs } from "../extras/useEasterEggs";
 import { CrashDialog } from "../health/CrashDialog";
+import { MusicPanel } from "../music/MusicPanel";
 import { PartyPrompts } from "../pages/friends/party/PartyPrompts";
 import { Onboarding } from "../pages/onboarding/Onboarding";
 import { useStore } from "../runtime";
@@ -28,6 +29,8 @@ export function AppShell() {
       </div>
 
       <SearchPalette />
+
+      <MusicPanel />
 
       {settings && !settings.onboarded && <Onboarding settings={settings} />}
       <PartyPrompts />

@@ -6,6 +6,7 @@ import { FriendsPage } from "../pages/friends/FriendsPage";
 import { HomePage } from "../pages/home/HomePage";
 import { InstancePage } from "../pages/instance/InstancePage";
 import { InstancesPage } from "../pages/instances/InstancesPage";
+import { RecordingPage } from "../pages/recording/RecordingPage";
 import { ServersPage } from "../pages/servers/ServersPage";
 import { SettingsPage } from "../pages/settings/SettingsPage";
 import type { NavEntry, PageId } from "../runtime";
@@ -18,6 +19,7 @@ export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
   browse: (nav) => <BrowsePage instanceId={nav.id} initialKind={nav.tab} initialQuery={nav.q} />,
   instance: (nav) => <InstancePage id={nav.id ?? ""} initialTab={nav.tab} />,
   instances: () => <InstancesPage />,
+  recording: () => <RecordingPage />,
   servers: () => <ServersPage />,
   friends: () => <FriendsPage />,
   settings: (nav) => <SettingsPage section={nav.tab} />,

@@ -2,7 +2,7 @@ import { useState } from "react";
 import { CONTENT_KINDS, sourceName } from "../../catalogues/contentKinds";
 import { Button, Callout, IconButton, Page, PageHeader, Segmented, SelectBox } from "../../components";
 import type { ContentKind, ContentSource, Instance, SearchHit } from "../../host";
-import { fmtGame, go, tr, useStore } from "../../runtime";
+import { fmtGame, go, tr, useSettled, useStore } from "../../runtime";
 import { ModAssistantDialog } from "./assistant/ModAssistantDialog";
 import { CategoryChips, KindTabs, SearchBar } from "./filters";
 import { ManualDownloadDialog } from "./ManualDownloadDialog";
@@ -11,7 +11,7 @@ import { ProjectDialog } from "./ProjectDialog";
 import { RecordingPicks } from "./RecordingPicks";
 import { Results } from "./Results";
 import { useInstalling } from "./useInstalling";
-import { type Filters, useSearch, useSettled } from "./useSearch";
+import { type Filters, useSearch } from "./useSearch";
 import "./browse.css";
 
 const TYPING_PAUSE_MS = 300;

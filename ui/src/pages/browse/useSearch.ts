@@ -16,16 +16,6 @@ interface Results {
 
 const NO_RESULTS: Results = { hits: [], total: 0, received: 0, loading: false, error: null };
 
-/** The value as it was when it last stood still for a while. */
-export function useSettled<Value>(value: Value, ms: number): Value {
-  const [settled, setSettled] = useState(value);
-  useEffect(() => {
-    const timer = setTimeout(() => setSettled(value), ms);
-    return () => clearTimeout(timer);
-  }, [value, ms]);
-  return settled;
-}
-
 /** Searches anew whenever the filters change; null searches nothing. */
 export function useSearch(filters: Filters | null) {
   const [results, setResults] = useState({ ...NO_RESULTS, loading: true });

@@ -1,7 +1,6 @@
 import { Icon, IconButton, Picture } from "../../components";
 import { type ClipInfo, clips, fileUrl } from "../../host";
-import { cx, fmtAgo, fmtSize, toastError, tr } from "../../runtime";
-import { fmtClipLength } from "./times";
+import { cx, fmtAgo, fmtClock, fmtSize, toastError, tr } from "../../runtime";
 import type { Library } from "./useLibrary";
 
 const ENTRY_STEP_MS = 25;
@@ -48,7 +47,7 @@ export function ClipCard({ clip, place, library, onOpen, onPublish }: ClipCardPr
         <span className="clip-thumb">
           <Picture src={thumb && fileUrl(thumb)} loading="lazy" fallback={<Icon name="clips" size={30} />} />
           <Icon name="play" size={34} className="clip-play" />
-          <span className="clip-length">{fmtClipLength(clip.duration)}</span>
+          <span className="clip-length">{fmtClock(clip.duration)}</span>
         </span>
         <span className="clip-info">
           <b className="ellipsis" title={clip.name}>

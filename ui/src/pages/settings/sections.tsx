@@ -8,6 +8,7 @@ import { Appearance } from "./Appearance";
 import { General } from "./General";
 import { Integrations } from "./Integrations";
 import { Layout } from "./Layout";
+import { Music } from "./Music";
 import { Performance } from "./Performance";
 import { QuickJoin } from "./QuickJoin";
 
@@ -25,6 +26,7 @@ export const SETTINGS_SECTIONS: Section[] = [
   { id: "general", label: ["Obecné", "General"], icon: "settings", Content: General },
   { id: "performance", label: ["Výkon", "Performance"], icon: "zap", Content: Performance },
   { id: "integrations", label: ["Integrace", "Integrations"], icon: "share", Content: Integrations },
+  { id: "music", label: ["Hudba", "Music"], icon: "music", Content: Music },
   { id: "secrets", label: ["Tajemství", "Secrets"], icon: "trophy", Content: SecretsCard },
   { id: "about", label: ["O aplikaci", "About"], icon: "info", Content: About },
 ];

@@ -1,6 +1,7 @@
 import { type ReactNode, useState } from "react";
 import { AccountAvatar, Icon } from "../../components";
 import { LogoButton } from "../../extras/LogoButton";
+import { MusicNavButton } from "../../music/MusicNavButton";
 import { cx, fmtBadge, go, t, tr, useStore, useWindowEvent } from "../../runtime";
 import { NAV, NAV_SECTIONS, type NavSection } from "../nav";
 import { openSearch } from "../search/SearchPalette";
@@ -128,7 +129,9 @@ export function Sidebar() {
           <PageGroup section={NAV_SECTIONS.start} />
           <PageGroup section={NAV_SECTIONS.play} />
           <PageGroup section={NAV_SECTIONS.create} />
-          <PageGroup section={NAV_SECTIONS.community} alerts={friendAlerts} />
+          <PageGroup section={NAV_SECTIONS.community} alerts={friendAlerts}>
+            <MusicNavButton />
+          </PageGroup>
           <SettingsGroup />
           <Shortcuts />
         </nav>

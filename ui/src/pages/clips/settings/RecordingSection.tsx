@@ -1,8 +1,7 @@
 import { useState } from "react";
 import { Segmented, SelectBox, SettingRow } from "../../../components";
 import { type ClipsSettings, clips, type Monitor } from "../../../host";
-import { isLinux, tr, useAsync } from "../../../runtime";
-import { fmtClipLength } from "../times";
+import { fmtClock, isLinux, tr, useAsync } from "../../../runtime";
 import { HotkeyButton } from "./HotkeyButton";
 import { ClipSlider, ClipSwitch, Section, type SettingsForm } from "./rows";
 
@@ -89,7 +88,7 @@ export function RecordingSection(form: SettingsForm) {
         min={15}
         max={300}
         step={5}
-        format={(seconds) => (seconds < 60 ? `${seconds} s` : `${fmtClipLength(seconds)} min`)}
+        format={(seconds) => (seconds < 60 ? `${seconds} s` : `${fmtClock(seconds)} min`)}
         onDrag={dragging("bufferSecs")}
       />
       <SettingRow title={tr("Kvalita", "Quality")} hint={qualityHint()}>

@@ -1,8 +1,7 @@
 import type { ReactNode } from "react";
 import { Button, Icon, type IconName } from "../../../components";
 import { type ChatMessage, type MessageMeta, social } from "../../../host";
-import { conceal, fmtSize, go, isLinux, toast, tr, useAction } from "../../../runtime";
-import { fmtClipLength } from "../../clips/times";
+import { conceal, fmtClock, fmtSize, go, isLinux, toast, tr, useAction } from "../../../runtime";
 import { installSharedPack, joinInvite, joinWorld } from "../joining";
 import { isSharedClip } from "../untrusted";
 
@@ -60,7 +59,7 @@ function Clip({ name, clip: { url, size, duration } }: { name: string; clip: Mes
     <Attachment
       icon="clips"
       title={name}
-      detail={duration ? `${fmtClipLength(duration)} · ${sizeText}` : sizeText}
+      detail={duration ? `${fmtClock(duration)} · ${sizeText}` : sizeText}
       action={action}
     />
   );

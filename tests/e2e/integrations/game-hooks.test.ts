@@ -1,0 +1,80 @@
+import { Discord } from "../../stand-ins/discord";
+import { Obs } from "../../stand-ins/obs";
+import { expect, test, waitFor } from "../harness";
+import { addPlayable } from "../playable";
+
+const installation = { discordAppId: "1234", websiteUrl: "https://quelmar.test" };
+const recordingWith = (obsUrl: string) => ({ obsEnabled: true, obsAutoRecord: true, obsUrl });
+
+test("OBS switches the scene and records for as long as the game runs", async ({ machine }) => {
+  const obs = await Obs.start(" pass ");
+  const game = addPlayable(machine);
+  const settings = { ...recordingWith(` ${obs.url} `), obsPassword: " pass ", obsScene: " Gameplay " };
+  const launcher = await machine.start({ settings });
+
+  await game.play(launcher);
+  expect(obs.requests.splice(0)).toEqual([
+    ["SetCurrentProgramScene", { sceneName: "Gameplay" }],
+    ["StartRecord", {}],
+  ]);
+  await game.end(launcher);
+  expect(obs.requests).toEqual([["StopRecord", {}]]);
+});
+
+test("Discord on a later socket gets the activity and its clearing", async ({ machine, home }) => {
+  const discord = await Discord.start(home, 3);
+  const game = addPlayable(machine, { recordingMode: true });
+  const launcher = await machine.start({ installation });
+
+  await game.play(launcher, "play.example.test");
+  await game.end(launcher);
+  const pid = launcher.program.child.pid;
+  const activity = {
+    details: "Recording · Survival",
+    state: "Minecraft 1.21.4 · on a server",
+    timestamps: { start: expect.closeTo(Date.now() / 1000, -3) },
+    assets: { large_image: "https://quelmar.test/icon.png", large_text: "Quelmar Client" },
+  };
+  expect(discord.frames.splice(0)).toMatchObject([
+    { op: 0, payload: { client_id: "1234", v: 1 } },
+    { op: 1, payload: { cmd: "SET_ACTIVITY", args: { pid, activity } } },
+    { op: 1, payload: { cmd: "SET_ACTIVITY", args: { pid, activity: null } } },
+  ]);
+  await waitFor("the socket to close", () => discord.connections === 0);
+
+  const settings = { ...(await launcher.invoke("get_settings")), streamerMode: true, discordAppId: " 77 " };
+  await launcher.invoke("save_settings", { settings });
+  await game.play(launcher, "play.example.test");
+  expect(discord.frames).toMatchObject([
+    { payload: { client_id: "77" } },
+    { payload: { args: { activity: { state: "Minecraft 1.21.4 · Vanilla" } } } },
+  ]);
+});
+
+test("without an application id Discord hears nothing", async ({ machine, home, launcher }) => {
+  const discord = await Discord.start(home);
+  await addPlayable(machine, { script: [] }).playToEnd(launcher);
+  expect(discord.frames).toEqual([]);
+});
+
+test("a mute OBS and a mute Discord do not hang Play", async ({ machine, home }) => {
+  const [obs, discord] = await Promise.all([Obs.start(), Discord.start(home)]);
+  obs.mute = discord.mute = true;
+  const game = addPlayable(machine);
+  const launcher = await machine.start({ installation, settings: recordingWith(obs.url) });
+
+  const [error] = await Promise.all([launcher.failure("obs_test"), game.play(launcher)]);
+  expect(error).toBe("OBS didn't respond");
+  expect(discord.frames).toHaveLength(1);
+});
+
+test("with none of the programs present, the log says nothing of them", async ({ machine, home }) => {
+  const game = addPlayable(machine, { script: [] });
+  home.write("tessarin.token", "from an earlier run");
+  const launcher = await machine.start({ installation, settings: recordingWith("ws://127.0.0.1:1") });
+
+  await game.playToEnd(launcher);
+  expect(await launcher.invoke("media_state")).toBeNull();
+  expect(await launcher.invoke("tessarin_status")).toMatchObject({ registered: true, available: false });
+  expect(home.text("launcher.log")).not.toMatch(/\bOBS\b|discord|tessarin|media|refused/i);
+});

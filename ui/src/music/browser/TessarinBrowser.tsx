@@ -1,0 +1,56 @@
+import { type ComponentType, useState } from "react";
+import { Icon, type IconName } from "../../components";
+import { type Bilingual, tr } from "../../runtime";
+import { useTessarin } from "../tessarin";
+import { Lyrics } from "./Lyrics";
+import { Playlists, Queue, Search } from "./lists";
+import { Note } from "./parts";
+import "./browser.css";
+
+const TABS: { scope: string; icon: IconName; label: Bilingual; Content: ComponentType }[] = [
+  { scope: "queue:read", icon: "list", label: ["Fronta", "Queue"], Content: Queue },
+  { scope: "search", icon: "search", label: ["Hledat", "Search"], Content: Search },
+  { scope: "library:read", icon: "layers", label: ["Playlisty", "Playlists"], Content: Playlists },
+  { scope: "lyrics:read", icon: "music", label: ["Text", "Lyrics"], Content: Lyrics },
+];
+
+/** As much of Tessarin's music as the player has allowed the launcher to see. */
+export function TessarinBrowser() {
+  const granted = useTessarin((state) => state.status?.grantedScopes);
+  const [chosenScope, choose] = useState<string>();
+  const tabs = TABS.filter(({ scope }) => granted?.includes(scope));
+  const open = tabs.find(({ scope }) => scope === chosenScope) ?? tabs.at(0);
+
+  if (!open) {
+    return (
+      <Note>
+        {tr(
+          "Tessarin povolil jen přehrávání. Frontu, hledání a texty povolíš po odpojení a novém připojení.",
+          "Tessarin only allowed playback. Disconnect and connect again to allow queue, search and lyrics.",
+        )}
+      </Note>
+    );
+  }
+  return (
+    <>
+      <div className="music-browser-tabs" role="tablist">
+        {tabs.map(({ scope, icon, label }) => (
+          <button
+            key={scope}
+            type="button"
+            role="tab"
+            className="music-tab"
+            aria-selected={scope === open.scope}
+            onClick={() => choose(scope)}
+          >
+            <Icon name={icon} size={13} />
+            {tr(...label)}
+          </button>
+        ))}
+      </div>
+      <div className="music-browser" role="tabpanel">
+        <open.Content />
+      </div>
+    </>
+  );
+}
