@@ -69,4 +69,11 @@ test("a player signs in, and a skin goes from a file through the library onto th
   await page.getByText('Skin "Stripes" applied').waitFor();
   expect(alex.skin).toEqual({ png: stripes, variant: "CLASSIC" });
   await screenshot(page, "accounts-library");
+
+  await page.getByRole("button", { name: "Stripes" }).click();
+  await page.getByRole("textbox", { name: "New name:" }).waitFor();
+  await page.keyboard.type(" Zebra ");
+  await screenshot(page, "accounts-rename");
+  await page.keyboard.press("Enter");
+  await page.getByRole("button", { name: "Zebra", exact: true }).waitFor();
 });

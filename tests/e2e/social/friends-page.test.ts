@@ -137,6 +137,7 @@ test("what friends send is not trusted, and streamer mode hides where they are",
   expect(standIns.unknownHosts).not.toContain("tracker.example.test");
   expect(me.launcher.events("progress")).toEqual([]);
 
+  me.player.push({ type: "party-warp", from: alex.ref, target: null });
   for (const name of ["One", "Two", "Three", "Four"]) {
     const target = { kind: "server", address: PLAYING.server, mc: "1.8.9" };
     me.player.push({ type: "party-warp", from: { uuid: name, name }, target });
@@ -167,6 +168,11 @@ test("a chat pages back, sends clips and invites, and keeps a text that failed",
   await expect.poll(() => page.locator(".chat-message").count()).toBe(70);
   expect(await button(page, "Older messages").count()).toBe(0);
   expect(await page.locator(".chat-time").count()).toBe(2);
+
+  for (const socket of me.player.sockets) socket.close();
+  friends.send(alex, me.player, { body: "said while you were away" });
+  await page.getByText("said while you were away").waitFor();
+  expect(await page.locator(".chat-message").count()).toBe(71);
 
   service.fault({ path: "/social/messages", times: 1, status: 500 });
   await page.getByPlaceholder("Message Alex").fill("precious");
@@ -249,8 +255,11 @@ test("the home page follows who is playing, and Join starts the fitting instance
   const names = () => page.locator(".home-friends .friend-lines > b").allTextContents();
   await expect.poll(names).toEqual(["Idle"]);
 
+  alex.setPresence({ state: "playing", server: { not: "text" } });
+  await page.getByText("Minecraft · in game").waitFor();
   alex.setPresence(PLAYING);
   await page.getByText("1 friend playing").waitFor();
+  await page.getByText(`Playing on ${PLAYING.server}`).waitFor();
   expect(await names()).toEqual(["Alex", "Idle"]);
   await page.locator(".home-friends").scrollIntoViewIfNeeded();
   await screenshot(page, "home-friends");

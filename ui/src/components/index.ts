@@ -20,4 +20,5 @@ export * from "./progress";
 export * from "./ServerLogo";
 export * from "./Swatch";
 export * from "./select/SelectBox";
+export * from "./TextPrompt";
 export * from "./WindowButtons";

@@ -1,4 +1,5 @@
-import { Button, ErrorNotice, IconButton } from "../../components";
+import { useState } from "react";
+import { Button, ErrorNotice, IconButton, TextPrompt } from "../../components";
 import { type AccountInfo, api, fileUrl, type LibrarySkin } from "../../host";
 import { cssUrl, reloadAccounts, toast, tr, useAction, useAsync } from "../../runtime";
 import { pickSkinFile, variantOf } from "./skins";
@@ -22,24 +23,18 @@ function useSkinLibrary(account: AccountInfo) {
         const path = await pickSkinFile();
         if (path) await api.skinlibAddFile(path, "", variantOf(account)).then(confirmAdded);
       }),
-    addPlayer: () =>
-      act(async () => {
-        const player = prompt(
-          tr("Jméno hráče, jehož skin chceš uložit:", "Player whose skin to save:"),
-        )?.trim();
-        if (player) await api.skinlibAddPlayer(player, "").then(confirmAdded);
-      }),
+    addPlayer: async (player: string) => {
+      if (player) await api.skinlibAddPlayer(player, "").then(confirmAdded).then(skins.reload);
+    },
     apply: ({ id, name }: LibrarySkin) =>
       act(async () => {
         await api.skinlibApply(account.id, id);
         await reloadAccounts();
         toast(tr(`Skin „${name}" nasazen`, `Skin "${name}" applied`), "success");
       }),
-    rename: (skin: LibrarySkin) =>
-      act(async () => {
-        const name = prompt(tr("Nový název:", "New name:"), skin.name)?.trim();
-        if (name && name !== skin.name) await api.skinlibRename(skin.id, name);
-      }),
+    rename: async (skin: LibrarySkin, name: string) => {
+      if (name && name !== skin.name) await api.skinlibRename(skin.id, name).then(skins.reload);
+    },
     remove: ({ id }: LibrarySkin) => act(() => api.skinlibRemove(id)),
   };
 }
@@ -48,6 +43,7 @@ type Library = ReturnType<typeof useSkinLibrary>;
 
 export function SkinLibrary({ account }: { account: AccountInfo }) {
   const library = useSkinLibrary(account);
+  const [askingPlayer, setAskingPlayer] = useState(false);
   const { data: skins, error, reload } = library.skins;
   return (
     <fieldset className="card pad stack tight accounts-card" disabled={library.busy}>
@@ -63,7 +59,7 @@ export function SkinLibrary({ account }: { account: AccountInfo }) {
         <Button small onClick={library.addFile}>
           {tr("Z PC", "From file")}
         </Button>
-        <Button small onClick={library.addPlayer}>
+        <Button small onClick={() => setAskingPlayer(true)}>
           {tr("Podle jména", "From a name")}
         </Button>
       </div>
@@ -82,11 +78,20 @@ export function SkinLibrary({ account }: { account: AccountInfo }) {
           ))}
         </div>
       )}
+      {askingPlayer && (
+        <TextPrompt
+          question={tr("Jméno hráče, jehož skin chceš uložit:", "Player whose skin to save:")}
+          confirmLabel={tr("Uložit", "Save")}
+          onAnswer={library.addPlayer}
+          onClose={() => setAskingPlayer(false)}
+        />
+      )}
     </fieldset>
   );
 }
 
 function SkinTile({ skin, library }: { skin: LibrarySkin; library: Library }) {
+  const [renaming, setRenaming] = useState(false);
   const applyLabel = tr("Nasadit tenhle skin", "Apply this skin");
   return (
     <div className="accounts-skin">
@@ -102,7 +107,7 @@ function SkinTile({ skin, library }: { skin: LibrarySkin; library: Library }) {
         type="button"
         className="accounts-skin-name small ellipsis"
         title={tr("Přejmenovat", "Rename")}
-        onClick={() => library.rename(skin)}
+        onClick={() => setRenaming(true)}
       >
         {skin.name}
       </button>
@@ -114,6 +119,15 @@ function SkinTile({ skin, library }: { skin: LibrarySkin; library: Library }) {
         label={tr("Smazat", "Delete")}
         onClick={() => library.remove(skin)}
       />
+      {renaming && (
+        <TextPrompt
+          question={tr("Nový název:", "New name:")}
+          initial={skin.name}
+          confirmLabel={tr("Přejmenovat", "Rename")}
+          onAnswer={(name) => library.rename(skin, name)}
+          onClose={() => setRenaming(false)}
+        />
+      )}
     </div>
   );
 }

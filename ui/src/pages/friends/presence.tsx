@@ -2,14 +2,16 @@ import type { ReactNode } from "react";
 import { PlayerFace } from "../../components";
 import type { FriendEntry, OnlineState, Presence } from "../../host";
 import { conceal, cx, fmtAgo, tr } from "../../runtime";
+import { textOf } from "./untrusted";
 import "./presence.css";
 
 export const isPlaying = ({ online, presence }: OnlineState) => online && presence?.state === "playing";
 
 /** The server on which a player is right now, if any. */
-export const serverOf = ({ online, presence }: OnlineState) => (online && presence?.server) || null;
+export const serverOf = ({ online, presence }: OnlineState) => (online && textOf(presence?.server)) || null;
 
-export const gameOf = (presence: Presence | null) => presence?.instance || presence?.mc || "Minecraft";
+export const gameOf = (presence: Presence | null) =>
+  textOf(presence?.instance) || textOf(presence?.mc) || "Minecraft";
 
 export function presenceText(friend: FriendEntry): string {
   if (!friend.online) return `Offline · ${fmtAgo(friend.lastSeen)}`;

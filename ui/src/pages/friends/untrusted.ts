@@ -2,6 +2,9 @@ import { storeState } from "../../runtime";
 
 const HOST_AND_PORT = /^(\[[\da-f:.]+\]|[\p{L}\p{N}_][\p{L}\p{N}_.-]*)(:\d{1,5})?$/iu;
 
+/** Empty for any other value, which a peer's launcher is free to send and which cannot be drawn. */
+export const textOf = (value: unknown): string => (typeof value === "string" ? value : "");
+
 /** To a launch "world:…" means one of the player's own worlds, which no friend may pick. */
 export const isServerAddress = (text: unknown): text is string =>
   typeof text === "string" && HOST_AND_PORT.test(text) && !text.startsWith("world:");

@@ -1,5 +1,6 @@
 import { useEffect, useEffectEvent, useRef, useState } from "react";
 import { type ChatMessage, social } from "../../host";
+import { textOf } from "../../pages/friends/untrusted";
 import { conceal, playSound, toast, tr, useHostEvent, useInterval, useStore } from "../../runtime";
 
 const STATUS_POLL_MS = 5000;
@@ -16,7 +17,7 @@ function describe(sender: string, { kind, body }: ChatMessage): string {
     case "invite":
       return `${sender} ${tr("tě zve do hry", "invites you to play")}`;
     default:
-      return `${sender}: ${[...body].slice(0, PREVIEW_LENGTH).join("")}`;
+      return `${sender}: ${[...textOf(body)].slice(0, PREVIEW_LENGTH).join("")}`;
   }
 }
 

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Button, ErrorNotice, Icon, LinkButton, Modal, Picture, TextInput } from "../../../components";
+import { ErrorNotice, Icon, LinkButton, Modal, Picture, TextPrompt } from "../../../components";
 import { clips, dialog, type FeedClip } from "../../../host";
 import { fmtAgo, toast, tr, useAction } from "../../../runtime";
 import { isSharedClip } from "../../friends/untrusted";
@@ -32,34 +32,18 @@ function PlayerDialog({ clip, onClose }: ClipDialogProps) {
 }
 
 function ReportDialog({ clip, onClose }: ClipDialogProps) {
-  const [reason, setReason] = useState("");
-  const [busy, run] = useAction();
-  const question = tr("Proč klip nahlašuješ?", "Why are you reporting this clip?");
-
-  async function report() {
-    await clips.report(clip.id, reason.trim());
+  async function report(reason: string) {
+    await clips.report(clip.id, reason);
     toast(tr("Nahlášeno, díky", "Reported, thanks"), "success");
-    onClose();
   }
 
-  const footer = (
-    <>
-      <Button onClick={onClose}>{tr("Zrušit", "Cancel")}</Button>
-      <Button variant="primary" busy={busy} onClick={() => run(report)}>
-        {tr("Nahlásit", "Report")}
-      </Button>
-    </>
-  );
   return (
-    <Modal title={question} footer={footer} onClose={onClose}>
-      <TextInput
-        autoFocus
-        aria-label={question}
-        value={reason}
-        onChange={setReason}
-        onEnter={() => busy || run(report)}
-      />
-    </Modal>
+    <TextPrompt
+      question={tr("Proč klip nahlašuješ?", "Why are you reporting this clip?")}
+      confirmLabel={tr("Nahlásit", "Report")}
+      onAnswer={report}
+      onClose={onClose}
+    />
   );
 }
 

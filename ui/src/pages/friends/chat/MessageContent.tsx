@@ -3,7 +3,7 @@ import { Button, Icon, type IconName } from "../../../components";
 import { type ChatMessage, type MessageMeta, social } from "../../../host";
 import { conceal, fmtClock, fmtSize, go, isLinux, toast, tr, useAction } from "../../../runtime";
 import { installSharedPack, joinInvite, joinWorld } from "../joining";
-import { isSharedClip } from "../untrusted";
+import { isSharedClip, textOf } from "../untrusted";
 
 interface AttachmentProps {
   icon: IconName;
@@ -22,7 +22,7 @@ function Attachment({ icon, title, detail, action, children }: AttachmentProps) 
           <Icon name={icon} size={18} />
         </span>
         <span className="grow">
-          <b>{`${title}`}</b>
+          <b>{title}</b>
           <div className="small muted">{detail}</div>
         </span>
       </div>
@@ -73,8 +73,7 @@ async function installPack(code: string) {
 
 export function MessageContent({ message, own }: { message: ChatMessage; own: boolean }) {
   const { kind, meta } = message;
-  // The sender chose the body, and may have sent none.
-  const body = `${message.body ?? ""}`;
+  const body = textOf(message.body);
   if (!meta) return body;
   switch (kind) {
     case "clip":
@@ -83,7 +82,7 @@ export function MessageContent({ message, own }: { message: ChatMessage; own: bo
       return (
         <Attachment
           icon="layers"
-          title={meta.name || body}
+          title={textOf(meta.name) || body}
           detail={`${meta.loader} ${meta.mc} · modpack`}
           action={!own && { label: tr("Nainstalovat", "Install"), run: () => installPack(meta.code) }}
         />
@@ -102,7 +101,7 @@ export function MessageContent({ message, own }: { message: ChatMessage; own: bo
         <Attachment
           icon="gamepad"
           title={tr("Pozvánka do hry", "Game invite")}
-          detail={`${conceal(meta.server ?? "")} · ${meta.instance} ${meta.mc}`}
+          detail={`${conceal(textOf(meta.server))} · ${meta.instance} ${meta.mc}`}
           action={!own && { label: tr("Připojit se", "Join"), run: () => joinInvite(meta) }}
         >
           {body && <p>{body}</p>}

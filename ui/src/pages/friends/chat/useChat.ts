@@ -1,6 +1,6 @@
 import { useRef, useState } from "react";
 import { type ChatMessage, social } from "../../../host";
-import { useAsync, useHostEvent } from "../../../runtime";
+import { toastError, useAsync, useHostEvent } from "../../../runtime";
 
 const PAGE_SIZE = 60;
 const TYPING_SHOWN_MS = 3500;
@@ -27,6 +27,11 @@ export function useChat(friendUuid: string) {
       setTyping(false);
       // Reading is what tells the server that the message was seen.
       if (event.message.from === friendUuid) social.history(friendUuid).catch(() => {});
+    } else if (event.type === "connected") {
+      // What was said while the connection was down is never pushed.
+      social
+        .history(friendUuid)
+        .then(({ messages }) => setLive((before) => [...before, ...messages]), toastError);
     }
   });
 

@@ -1,8 +1,9 @@
 import { useRef, useState } from "react";
 import { Button, IconButton, PlayerFace } from "../../../components";
 import { type SocialEvent, social } from "../../../host";
-import { conceal, toastError, tr, useHostEvent } from "../../../runtime";
+import { conceal, isRecord, toastError, tr, useHostEvent } from "../../../runtime";
 import { joinWarp } from "../joining";
+import { textOf } from "../untrusted";
 import "./party.css";
 
 const MOST_PROMPTS = 3;
@@ -13,7 +14,7 @@ type PromptEvent = Extract<SocialEvent, { type: "party-invite" | "party-warp" }>
 function wishOf(event: PromptEvent): string {
   if (event.type === "party-invite") return tr("tě zve do party", "invites you to a party");
   const { target } = event;
-  const place = conceal(target.kind === "world" ? target.name : target.address);
+  const place = conceal(textOf(target.kind === "world" ? target.name : target.address));
   return target.kind === "world"
     ? tr(`chce partu ve světě „${place}“`, `wants the party in the world “${place}”`)
     : tr(`chce partu na ${place}`, `wants the party on ${place}`);
@@ -58,6 +59,8 @@ export function PartyPrompts() {
   useHostEvent("social-event", (event) => {
     if (event.type === "signed-out") setPrompts([]);
     if (event.type !== "party-invite" && event.type !== "party-warp") return;
+    // The target is as the leader's launcher sent it.
+    if (event.type === "party-warp" && !isRecord(event.target)) return;
     const id = ++lastId.current;
     setPrompts((shown) => [...shown, { id, event }].slice(-MOST_PROMPTS));
     setTimeout(() => remove(id), SHOWN_MS);
