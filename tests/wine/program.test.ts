@@ -30,6 +30,7 @@ function write(path: string, content: Content): string {
 
 beforeAll(async () => {
   standIns = await StandIns.start();
+  await windows.addScreen();
   await windows.connect(standIns);
   write(`${windows.dataDir}\\settings.json`, { language: "en", ramMb: 256 });
 }, 300_000);
@@ -91,16 +92,16 @@ test("--selftest installs the game and Java, which gets its arguments intact", a
   expect(missing).toEqual([]);
 });
 
-test("an update replaces a program that is running", async () => {
+test("a passive update replaces a program that is running", async () => {
   write(program, readFileSync(builtForWindows("stand-in-javaw.exe")));
   await windows.run("start", "/d", windows.profile, program);
   await waitFor("the old version", () => existsSync(windows.local(windows.profile, "arguments.json")));
 
-  expect((await windows.run(installer, "/S")).code).toBe(0);
+  expect((await windows.run(installer, "/P", ...`/D=${folder}`.split(" "))).code).toBe(0);
   expect(
     readFileSync(windows.local(program)).equals(readFileSync(builtForWindows("quelmar-client.exe"))),
   ).toBe(true);
-  await windows.run("taskkill", "/f", "/im", "quelmar-client.exe");
+  windows.shutDown();
 });
 
 test("a silent uninstall keeps all that is the player's", async () => {

@@ -30,6 +30,12 @@ export class Windows {
     return new Program(join(repository, "scripts/wine"), [program, ...args], env).finished();
   }
 
+  /** Lets programs open windows although there is no screen. */
+  async addScreen(): Promise<void> {
+    await this.setValue("HKCU\\Software\\Wine\\Drivers", "Graphics", "REG_SZ", "null");
+    this.shutDown();
+  }
+
   /** Makes the stand-ins the system's proxy, and their authority one of the system's roots. */
   async connect(standIns: StandIns): Promise<void> {
     const settings = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
@@ -53,10 +59,15 @@ export class Windows {
     );
   }
 
-  remove(): void {
+  /** Ends every program. The next one starts the machine again. */
+  shutDown(): void {
     execFileSync("sh", ["-c", "wineserver -k; wineserver -w"], {
       env: { ...process.env, WINEPREFIX: this.prefix },
     });
+  }
+
+  remove(): void {
+    this.shutDown();
     rmSync(this.home, { recursive: true, force: true });
   }
 

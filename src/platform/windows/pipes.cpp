@@ -21,25 +21,31 @@ Handle open_pipe(const std::wstring& address, DWORD access, DWORD flags) {
                               flags | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr)};
 }
 
-std::optional<DWORD> Overlapped::finish(BOOL done, const std::stop_token& stop, DWORD milliseconds) {
-    if (!done) {
+std::optional<DWORD> Overlapped::finish(BOOL done, const std::stop_token& stop,
+                                        std::optional<Clock::time_point> deadline) {
+    // A message that is longer than the buffer goes on in the next read.
+    if (!done && GetLastError() != ERROR_MORE_DATA) {
         if (GetLastError() != ERROR_IO_PENDING) return std::nullopt;
         const auto cancel = [this] { CancelIoEx(pipe_, &state_); };
         const std::stop_callback on_stop{stop, cancel};
-        if (WaitForSingleObject(finished_.get(), milliseconds) != WAIT_OBJECT_0) cancel();
+        const auto time =
+            deadline ? wait_time(std::chrono::ceil<Milliseconds>(*deadline - Clock::now())) : INFINITE;
+        if (WaitForSingleObject(finished_.get(), time) != WAIT_OBJECT_0) cancel();
     }
     // Even a canceled operation owns its buffer until the system says that it is over.
     DWORD length = 0;
-    if (!GetOverlappedResult(pipe_, &state_, &length, TRUE)) return std::nullopt;
+    if (!GetOverlappedResult(pipe_, &state_, &length, TRUE) && GetLastError() != ERROR_MORE_DATA)
+        return std::nullopt;
     return length;
 }
 
-bool write_overlapped(const Handle& pipe, std::string_view bytes, DWORD milliseconds) {
+bool write_overlapped(const Handle& pipe, std::string_view bytes, const std::stop_token& stop,
+                      std::optional<Clock::time_point> deadline) {
     while (!bytes.empty()) {
         Overlapped writing{pipe};
         const auto done =
             WriteFile(pipe.get(), bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, writing.get());
-        const auto written = writing.finish(done, {}, milliseconds).value_or(0);
+        const auto written = writing.finish(done, stop, deadline).value_or(0);
         if (written == 0) return false;
         bytes.remove_prefix(written);
     }

@@ -4,6 +4,7 @@
 #include <stop_token>
 #include <string>
 
+#include "base/clock.h"
 #include "platform/windows/win32.h"
 
 namespace qm::platform {
@@ -24,8 +25,9 @@ public:
     /// For the call that begins the operation.
     OVERLAPPED* get() { return &state_; }
     /// Takes that call's result and waits. Answers the bytes that were moved, or nothing with the last error
-    /// set: to ERROR_OPERATION_ABORTED when `stop` came or the time ran out.
-    std::optional<DWORD> finish(BOOL done, const std::stop_token& stop = {}, DWORD milliseconds = INFINITE);
+    /// set: to ERROR_OPERATION_ABORTED when `stop` came or `deadline` passed.
+    std::optional<DWORD> finish(BOOL done, const std::stop_token& stop = {},
+                                std::optional<Clock::time_point> deadline = {});
 
 private:
     HANDLE pipe_;
@@ -33,7 +35,8 @@ private:
     OVERLAPPED state_{.hEvent = finished_.get()};
 };
 
-/// For a handle that was opened for overlapped use. The time is that for each piece that the reader takes.
-bool write_overlapped(const Handle& pipe, std::string_view bytes, DWORD milliseconds = INFINITE);
+/// For a handle that was opened for overlapped use. False with the last error set.
+bool write_overlapped(const Handle& pipe, std::string_view bytes, const std::stop_token& stop = {},
+                      std::optional<Clock::time_point> deadline = {});
 
 }  // namespace qm::platform

@@ -1,6 +1,5 @@
 #include "platform/process.h"
 
-#include <algorithm>
 #include <array>
 
 #include "base/error.h"
@@ -121,10 +120,7 @@ public:
 
     int wait() override { return exit_code_within(INFINITE).value(); }
 
-    std::optional<int> wait_for(Milliseconds limit) override {
-        return exit_code_within(
-            static_cast<DWORD>(std::clamp<Milliseconds::rep>(limit.count(), 0, INFINITE)));
-    }
+    std::optional<int> wait_for(Milliseconds limit) override { return exit_code_within(wait_time(limit)); }
 
     void kill_tree() override {
         TerminateJobObject(tree_.get(), killed_exit_code);

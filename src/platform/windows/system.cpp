@@ -23,15 +23,19 @@ std::vector<std::string> own_arguments() {
     return arguments;
 }
 
-/// A window program has no console. What the caller has not redirected goes to the caller's.
+/// A window program has no console. What the caller has not sent to a file or a pipe goes to the caller's.
 void print_to_calling_console() {
-    std::vector<std::FILE*> unconnected;
+    std::vector<std::FILE*> unredirected;
     for (const auto& [stream, number] : {std::pair{stdout, STD_OUTPUT_HANDLE}, {stderr, STD_ERROR_HANDLE}}) {
-        if (GetFileType(GetStdHandle(number)) == FILE_TYPE_UNKNOWN) unconnected.push_back(stream);
+        const auto type = GetFileType(GetStdHandle(number));
+        if (type != FILE_TYPE_DISK && type != FILE_TYPE_PIPE) unredirected.push_back(stream);
     }
-    if (unconnected.empty() || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (unredirected.empty() || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
     SetConsoleOutputCP(CP_UTF8);
-    for (auto* stream : unconnected) std::freopen("CONOUT$", "w", stream);
+    for (auto* stream : unredirected) {
+        // Without a buffer, the bytes of one letter would arrive one by one.
+        if (std::freopen("CONOUT$", "w", stream)) std::setvbuf(stream, nullptr, _IOFBF, 4096);
+    }
 }
 
 }  // namespace

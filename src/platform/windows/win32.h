@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <chrono>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +18,11 @@ std::string from_wide(std::wstring_view text);
 /// Throws the system's message for an error code or an HRESULT.
 [[noreturn]] void fail_with_code(DWORD code);
 [[noreturn]] void fail_with_last_error();
+
+/// For the system's waiting functions.
+inline DWORD wait_time(std::chrono::milliseconds time) {
+    return static_cast<DWORD>(std::clamp<std::int64_t>(time.count(), 0, INFINITE));
+}
 
 /// Calls one of the functions that fill a buffer and answer the text's length, or no less than the buffer's
 /// when it was too small. Empty when the function fails.
