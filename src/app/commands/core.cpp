@@ -11,6 +11,7 @@
 #include "core/logger.h"
 #include "core/product.h"
 #include "game/running_games.h"
+#include "social/sign_in.h"
 
 namespace qm::app {
 namespace {
@@ -32,6 +33,13 @@ struct SystemInfo {
 SystemInfo system_info() {
     const auto total = total_ram_mb();
     return {total, recommended_ram_mb(total), product_version, !curseforge_key().empty()};
+}
+
+void save_page_settings(const Settings& settings) {
+    const auto folder = current_settings().data_dir;
+    save_settings_from_page(settings);
+    // Another data folder has accounts of its own, and the social identity is that of the active one.
+    if (current_settings().data_dir != folder) social::spawn_social_relogin();
 }
 
 void log_frontend(const std::string& level, const std::string& message) {
@@ -56,7 +64,7 @@ auto download_setter(DownloadStatus status) {
 
 void add_core_commands(CommandTable& table) {
     table.serial("get_settings", {}, current_settings);
-    table.serial("save_settings", {"settings"}, save_settings_from_page);
+    table.serial("save_settings", {"settings"}, save_page_settings);
     table.serial("system_info", {}, system_info);
     table.serial("free_space", {"path"}, free_space_of);
     table.serial("log_frontend", {"level", "message"}, log_frontend);

@@ -84,6 +84,12 @@ test("the identity and the skin follow the active account", async ({ machine, ho
   await launcher.invoke("reset_skin", { id });
   expect(player.skin).toBeUndefined();
 
+  const settings = await launcher.invoke("get_settings");
+  await launcher.invoke("save_settings", { settings: { ...settings, dataDir: home.path("../Elsewhere") } });
+  expect(await launcher.invoke("social_status")).toEqual(SIGNED_OUT);
+  await launcher.invoke("save_settings", { settings });
+  await expect.poll(() => launcher.invoke("social_status")).toMatchObject({ signedIn: true });
+
   await launcher.invoke("social_logout");
   expect(await launcher.failure("social_login")).toBe(NEEDS_PASSWORD);
 });
