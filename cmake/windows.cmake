@@ -11,7 +11,8 @@ target_compile_definitions(portable_libraries INTERFACE CURL_STATICLIB UTF8PROC_
 target_link_libraries(portable_libraries INTERFACE
   curl ssl crypto re2 zip z brotlidec utf8proc fmt bcrypt crypt32 mswsock ws2_32)
 
-target_link_libraries(platform_libraries INTERFACE dxgi winmm)
+target_link_libraries(platform_libraries INTERFACE dxgi runtimeobject shcore winmm)
+target_link_libraries(host_libraries INTERFACE comctl32 dwmapi shcore shlwapi)
 
 # These calls go to src/platform/windows/file_calls.cpp and folder_calls.cpp, whoever makes them.
 set(replaced_calls

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/error.h"
+#include "platform/folders.h"
 
 namespace qm::host {
 namespace {
@@ -28,6 +29,10 @@ void open_logs_window(Host& host) {
 }
 
 }  // namespace
+
+fs::path web_view_storage() {
+    return platform::local_data_folder().value_or(".") / application_id;
+}
 
 void open_main_window(Host& host) {
     host.open_window({

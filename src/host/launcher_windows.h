@@ -7,6 +7,10 @@ namespace qm::host {
 inline constexpr std::string_view application_id = "local.quelmar.client";
 inline constexpr std::string_view application_name = "Quelmar Client";
 
+/// Where the web view keeps what the pages store. Beside the data folder rather than in it, because that one
+/// can be moved while the web view runs.
+fs::path web_view_storage();
+
 /// Only on the window thread.
 void open_main_window(Host& host);
 

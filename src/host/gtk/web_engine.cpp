@@ -6,7 +6,6 @@
 #include "host/launcher_windows.h"
 #include "host/opener.h"
 #include "host/page_script.h"
-#include "platform/folders.h"
 #include "platform/system.h"
 
 namespace qm::host::gtk {
@@ -38,8 +37,7 @@ void serve_page_request(WebKitURISchemeRequest* request, gpointer) {
 }
 
 WebKitWebContext* make_context() {
-    // Beside the data folder rather than in it, because that one can be moved while the web view runs.
-    const auto storage = platform::local_data_folder().value_or(".") / application_id;
+    const auto storage = web_view_storage();
     const ObjectPtr<WebKitWebsiteDataManager> data{
         webkit_website_data_manager_new("base-data-directory", storage.c_str(), "base-cache-directory",
                                         (storage / "cache").c_str(), nullptr)};
