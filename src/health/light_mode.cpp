@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/files.h"
+#include "content/tracked.h"
 #include "core/json_files.h"
 #include "health/actions.h"
 #include "health/compat/mods.h"
@@ -11,7 +12,11 @@
 namespace qm::health {
 namespace {
 
+using content::ContentKind;
+using content::TrackedFiles;
 using Names = std::set<std::string>;
+/// "light-mode.json": each file that light mode switched off, with its project if the launcher installed it.
+using ParkedFiles = std::map<std::string, std::string>;
 
 const Names heavy_ids{"distanthorizons", "lambdynlights", "continuity"};
 
@@ -32,10 +37,33 @@ Names files_to_switch_off(std::vector<ModMeta> mods) {
     return files;
 }
 
+/// An update gives the file another name, under which its project finds it again.
+std::string current_name(const TrackedFiles& tracked, const std::string& name, const std::string& project) {
+    if (project.empty() || tracked.contains(content::tracked_key(ContentKind::Mod, name))) return name;
+    for (const auto& [key, entry] : tracked) {
+        const auto file = content::content_file_at(key);
+        if (entry.project_id == project && file && file->kind == ContentKind::Mod) return file->name;
+    }
+    return name;
+}
+
+ParkedFiles record_of(const Names& names, const TrackedFiles& tracked) {
+    ParkedFiles record;
+    for (const auto& name : names) {
+        const auto entry = tracked.find(content::tracked_key(ContentKind::Mod, name));
+        record[name] = entry == tracked.end() ? "" : entry->second.project_id;
+    }
+    return record;
+}
+
 /// Those of the recorded files that are still switched off.
-std::vector<ModMeta> parked_mods(const fs::path& folder, const Texts& recorded) {
+std::vector<ModMeta> parked_mods(const fs::path& folder, const ParkedFiles& recorded,
+                                 const TrackedFiles& tracked) {
+    Names names;
+    for (const auto& [name, project] : recorded) names.insert(current_name(tracked, name, project));
+
     std::vector<ModMeta> mods;
-    for (const auto& name : recorded) {
+    for (const auto& name : names) {
         if (!is_plain_name(name)) continue;
         const auto file = child_path(folder, name);
         if (path_exists(file) || !is_file(disabled_twin(file))) continue;
@@ -48,11 +76,14 @@ std::vector<ModMeta> parked_mods(const fs::path& folder, const Texts& recorded) 
 }  // namespace
 
 void apply_light_mode(const Instance& instance) {
-    const auto folder = mods_dir(instance.id);
     const auto record_file = instances::game_dir(instance.id) / ".quelmar" / "light-mode.json";
-    const Store<Texts> record{record_file};
+    if (!instance.light_mode && !path_exists(record_file)) return;
+
+    const auto folder = mods_dir(instance.id);
+    const auto tracked = content::load_tracked(instance.id);
+    const Store<ParkedFiles> record{record_file};
     const auto recorded = record.load();
-    const auto parked = parked_mods(folder, recorded);
+    const auto parked = parked_mods(folder, recorded, tracked);
 
     Names wanted_off;
     if (instance.light_mode && instance.loads_fabric_mods()) {
@@ -72,8 +103,8 @@ void apply_light_mode(const Instance& instance) {
     }
     if (wanted_off.empty()) {
         remove_quietly(record_file);
-    } else if (!std::ranges::equal(wanted_off, recorded)) {
-        record.save({wanted_off.begin(), wanted_off.end()});
+    } else if (const auto wanted = record_of(wanted_off, tracked); wanted != recorded) {
+        record.save(wanted);
     }
     for (const auto& name : wanted_off) {
         if (const auto file = folder / to_path(name); path_exists(file))

@@ -1,3 +1,4 @@
+#include "content/tracked.h"
 #include "health/compat/conflicts.h"
 #include "health/compat/lookups.h"
 #include "health/compat/versions.h"
@@ -116,6 +117,32 @@ TEST_F(LightMode, SwitchesOffWhatNobodyNeedsAndOnlyThatBackOn) {
     apply_light_mode(instance);
     EXPECT_EQ(read_files(mods), before);
     EXPECT_FALSE(path_exists(game / ".quelmar" / "light-mode.json"));
+}
+
+TEST_F(LightMode, BringsBackAModThatWasUpdatedMeanwhileButNotThePlayersOwnCopy) {
+    const auto add_switched_off = [&](const std::string& version) {
+        add_mod("continuity", version);
+        const auto file = mods / to_path("continuity-" + version + ".jar");
+        fs::rename(file, with_suffix(file, ".disabled"));
+    };
+    const auto track_only = [&](const std::string& key) {
+        content::change_tracked(id, [&](auto& record) { record = {{key, {.project_id = "project"}}}; });
+    };
+    add_switched_off("0");
+    add_mod("continuity", "1");
+    track_only("mods/continuity-1.jar");
+    instance.light_mode = true;
+    apply_light_mode(instance);
+
+    ASSERT_TRUE(fs::remove(mods / "continuity-1.jar.disabled"));
+    add_switched_off("2");
+    track_only("mods/continuity-2.jar");
+    apply_light_mode(instance);
+    EXPECT_THAT(list_jar_names(mods), IsEmpty());
+
+    instance.light_mode = false;
+    apply_light_mode(instance);
+    EXPECT_THAT(list_jar_names(mods), ElementsAre("continuity-2.jar"));
 }
 
 TEST_F(LightMode, BringsBackWhatANewModNeedsEvenThroughAnother) {
