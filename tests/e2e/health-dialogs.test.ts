@@ -45,6 +45,13 @@ test("the repair dialog applies what stays ticked, says what is left and undoes 
   await page.locator(".row", { hasText: /sodium.*0\.5/ }).waitFor();
 });
 
+test("a repair whose only step came to nothing is not called a success", async ({ machine }) => {
+  addModded(machine).write({ "mods/a.jar": fabricMod("a", "1.0", { depends: { unobtainable: "*" } }) });
+  const { dialog, press } = await openDialog(await openContentTab(machine), "Repair");
+  await press("Repair (1)");
+  await dialog.getByText("Nothing could be fixed").waitFor();
+});
+
 test("mods are not called healthy for a loader that was not checked", async ({ machine }) => {
   addModded(machine, { loader: "forge" });
   const { dialog } = await openDialog(await openContentTab(machine), "Repair");

@@ -44,13 +44,23 @@ function Row({ entry }: { entry: RepairAction }) {
   );
 }
 
-function Report({ result: { fixed, remaining } }: { result: FixResult }) {
-  const solved = remaining.length === 0;
+/** A step that fails, such as a download without a network, is only missing from the result. */
+const isSuccess = ({ fixed, remaining }: FixResult) => fixed.length > 0 && remaining.length === 0;
+
+function verdict(result: FixResult) {
+  if (result.remaining.length > 0) return tr("Z větší části opraveno", "Mostly fixed");
+  return isSuccess(result)
+    ? tr("Opraveno", "Fixed")
+    : tr("Nic se nepodařilo opravit", "Nothing could be fixed");
+}
+
+function Report({ result }: { result: FixResult }) {
+  const { fixed, remaining } = result;
   return (
     <>
       <Headline
-        icon={solved ? "check" : "alert"}
-        title={solved ? tr("Opraveno", "Fixed") : tr("Z větší části opraveno", "Mostly fixed")}
+        icon={isSuccess(result) ? "check" : "alert"}
+        title={verdict(result)}
         text={`${tr("Provedeno kroků", "Steps done")}: ${fixed.length}`}
       />
       {fixed.length > 0 && (
@@ -63,7 +73,7 @@ function Report({ result: { fixed, remaining } }: { result: FixResult }) {
           ))}
         </ul>
       )}
-      {!solved && (
+      {remaining.length > 0 && (
         <div className="trouble">
           <b>{tr("Zůstalo nevyřešené:", "Still unresolved:")}</b>
           {remaining.map(({ text }) => (
@@ -86,7 +96,7 @@ const REPAIR: PlanDialogKind<RepairPlan, RepairAction, FixResult> = {
   apply: api.repairApply,
   undo: api.repairUndo,
   entriesOf: ({ actions }) => actions,
-  isSuccess: ({ remaining }) => remaining.length === 0,
+  isSuccess,
   icon: "wrench",
   texts: {
     title: ["Oprava instance", "Repair instance"],
