@@ -62,8 +62,7 @@ ClipInfo write_clip(const SaveJob& job) {
 
     const auto library = to_path(settings.clips_dir);
     const auto folder = settings.game_folders ? child_path(library, job.game) : library;
-    with_context(tr("nelze vytvořit složku {}", "cannot create folder {}", to_text(folder)),
-                 [&] { fs::create_directories(folder); });
+    require_folder(folder);
 
     const auto stem = new_clip_stem(job.game);
     UnfinishedClip file{folder};

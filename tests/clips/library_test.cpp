@@ -57,6 +57,12 @@ TEST_F(LibraryTest, PicturesKeepTheNamesThatEarlierVersionsGaveThem) {
     EXPECT_EQ(clip_thumb_key({1'000'000, WallClock::time_point{1735787045s}}), "21b1972a65da4540");
 }
 
+TEST_F(LibraryTest, RefusesToOpenAFileAsItsFolder) {
+    write_file(scratch("run.bat"), "");
+    save_clips_settings({.clips_dir = to_text(scratch("run.bat"))});
+    EXPECT_THROW(open_clips_folder(), ErrorChain);
+}
+
 TEST_F(LibraryTest, ListsTwoLevelsNewestFirstAndKnowsTheGame) {
     const char* const oldest_first[] = {"loose.MOV", "Space Game/2025-01-02 03-04-05.mp4",
                                         "Other/Přežití 2025-01-02 03-04-05.mkv"};

@@ -60,10 +60,16 @@ void make_clips_folder() {
     fs::create_directories(clips_dir(), reported_later);
 }
 
+void require_folder(const fs::path& folder) {
+    with_context(tr("nelze vytvořit složku {}", "cannot create folder {}", to_text(folder)),
+                 [&] { fs::create_directories(folder); });
+}
+
 void open_clips_folder() {
-    make_clips_folder();
-    // The setting is any text, and opening a file could run it.
-    if (is_folder(clips_dir())) platform::open_path(fs::absolute(clips_dir()));
+    const auto folder = clips_dir();
+    // This also refuses a file: the setting is any text, and opening a file could run it.
+    require_folder(folder);
+    platform::open_path(fs::absolute(folder));
 }
 
 ClipInfo clip_info(const fs::path& clips_folder, const fs::path& clip) {

@@ -35,6 +35,8 @@ struct ClipInfo {
 
 /// A failure shows when the first clip is saved.
 void make_clips_folder();
+/// Makes the folder if need be, or throws a text for the player.
+void require_folder(const fs::path& folder);
 /// In the system's file manager.
 void open_clips_folder();
 
