@@ -40,6 +40,16 @@ test("a real player is shown and controlled from the panel", async ({ machine })
   expect(await stored(page, "qm.media.source")).toBeNull();
 });
 
+test("five quick clicks on the cover start the disco", async ({ machine }) => {
+  await startMpv(machine, ["Dripstone"]);
+  const page = await (await machine.start({ settings: { ui: { animations: false } } })).open();
+  await showsTrack(page, "Dripstone");
+  // However slowly the clicks arrive, the page's clock says that they came at once.
+  await page.clock.setFixedTime(Date.now());
+  await page.locator(".music-cover").click({ clickCount: 5 });
+  await page.getByText("Secret found (1/8): Disco").waitFor();
+});
+
 test("the game's mod reads and controls the music through the bridge", async ({ machine, launcher }) => {
   const mod = await GameMod.start({ machine, launcher });
   expect(await mod.call("GET /media")).toEqual({ playing: false, title: "" });
