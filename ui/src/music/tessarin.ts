@@ -102,7 +102,7 @@ function followTessarin() {
     adoptStatus(status);
   });
   pollStatus();
-  setInterval(pollStatus, STATUS_POLL_MS);
+  setInterval(() => document.hidden || pollStatus(), STATUS_POLL_MS);
 }
 
 /** A part of what the page knows of Tessarin. It is kept current from the first use on. */

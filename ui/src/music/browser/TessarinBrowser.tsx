@@ -7,19 +7,34 @@ import { Playlists, Queue, Search } from "./lists";
 import { Note } from "./parts";
 import "./browser.css";
 
-const TABS: { scope: string; icon: IconName; label: Bilingual; Content: ComponentType }[] = [
+interface Tab {
+  scope: string;
+  icon: IconName;
+  label: Bilingual;
+  Content: ComponentType;
+  /** Keeps what it has fetched while another tab is open. */
+  kept?: boolean;
+}
+
+const TABS: Tab[] = [
   { scope: "queue:read", icon: "list", label: ["Fronta", "Queue"], Content: Queue },
   { scope: "search", icon: "search", label: ["Hledat", "Search"], Content: Search },
-  { scope: "library:read", icon: "layers", label: ["Playlisty", "Playlists"], Content: Playlists },
+  {
+    scope: "library:read",
+    icon: "layers",
+    label: ["Playlisty", "Playlists"],
+    Content: Playlists,
+    kept: true,
+  },
   { scope: "lyrics:read", icon: "music", label: ["Text", "Lyrics"], Content: Lyrics },
 ];
 
 /** As much of Tessarin's music as the player has allowed the launcher to see. */
 export function TessarinBrowser() {
   const granted = useTessarin((state) => state.status?.grantedScopes);
-  const [chosenScope, choose] = useState<string>();
+  const [visited, setVisited] = useState<string[]>([]);
   const tabs = TABS.filter(({ scope }) => granted?.includes(scope));
-  const open = tabs.find(({ scope }) => scope === chosenScope) ?? tabs.at(0);
+  const open = tabs.find(({ scope }) => scope === visited.at(-1)) ?? tabs.at(0);
 
   if (!open) {
     return (
@@ -41,16 +56,18 @@ export function TessarinBrowser() {
             role="tab"
             className="music-tab"
             aria-selected={scope === open.scope}
-            onClick={() => choose(scope)}
+            onClick={() => setVisited([...visited, open.scope, scope])}
           >
             <Icon name={icon} size={13} />
             {tr(...label)}
           </button>
         ))}
       </div>
-      <div className="music-browser" role="tabpanel">
-        <open.Content />
-      </div>
+      {tabs.map((tab) => (
+        <div key={tab.scope} className="music-browser" role="tabpanel" hidden={tab !== open}>
+          {(tab === open || (tab.kept && visited.includes(tab.scope))) && <tab.Content />}
+        </div>
+      ))}
     </>
   );
 }
