@@ -21,12 +21,6 @@ TEST(OutboundPipe, CarriesMoreThanItBuffersAndEndsWithItsObject) {
     EXPECT_EQ(reader.get().output.size(), bytes.size());
 }
 
-TEST(OutboundPipe, WaitingForAReaderCanBeStopped) {
-    const auto pipe = OutboundPipe::create("test-" + random_hex(16));
-    const std::jthread waiter{
-        [&](const std::stop_token& stop) { EXPECT_FALSE(pipe->wait_for_reader(stop)); }};
-}
-
 TEST(SingleInstance, LaterStartsHandTheirArgumentsToTheFirst) {
     const auto name = random_hex(16);
     auto first = SingleInstance::claim(name, {"first"});

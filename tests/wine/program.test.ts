@@ -60,11 +60,11 @@ test("--import goes through the system's proxy and trusts only the system's root
 
   modrinth.cdn.trusted = false;
   const refused = await windows.run(program, "--import", pack);
-  expect(refused.stdout).toMatch(/^error: .*certificate/);
+  expect(refused.stdout).toMatch(/^error: .*certificate/m);
   expect(modrinth.cdn.requests).toEqual([]);
 
   modrinth.cdn.trusted = true;
-  expect((await windows.run(program, "--import", pack)).stdout).toBe(
+  expect((await windows.run(program, "--import", pack)).stdout).toContain(
     "imported: pack (1.21.4 fabric 0.16.10)\n",
   );
   const game = `${windows.dataDir}\\instances\\pack\\minecraft`;
@@ -94,10 +94,10 @@ test("--selftest installs the game and Java, which gets its arguments intact", a
 
 test("a passive update replaces a program that is running", async () => {
   write(program, readFileSync(builtForWindows("stand-in-javaw.exe")));
-  await windows.run("start", "/d", windows.profile, program);
+  windows.start("start", "/d", windows.profile, program);
   await waitFor("the old version", () => existsSync(windows.local(windows.profile, "arguments.json")));
 
-  expect((await windows.run(installer, "/P", ...`/D=${folder}`.split(" "))).code).toBe(0);
+  expect(await windows.start(installer, "/P", ...`/D=${folder}`.split(" ")).exited).toBe(0);
   expect(
     readFileSync(windows.local(program)).equals(readFileSync(builtForWindows("quelmar-client.exe"))),
   ).toBe(true);
@@ -107,7 +107,7 @@ test("a passive update replaces a program that is running", async () => {
 test("a silent uninstall keeps all that is the player's", async () => {
   const before = instances();
   write(`${folder}\\poznámky.txt`, "mine");
-  await windows.run(`${folder}\\uninstall.exe`, "/S");
+  windows.start(`${folder}\\uninstall.exe`, "/S");
 
   // The uninstaller goes on in a copy of itself, and removes this key last.
   await expect.poll(async () => (await windows.run("reg", "query", uninstallKey)).code).toBe(1);

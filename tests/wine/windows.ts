@@ -25,9 +25,14 @@ export class Windows {
     return join(this.prefix, "drive_c", ...parts.join("\\").split("\\").slice(1));
   }
 
-  run(program: string, ...args: string[]) {
+  start(program: string, ...args: string[]): Program {
     const env = { PATH: process.env.PATH, USER, QM_WINE_HOME: this.home, QM_HOLD: "0", QM_KEEP: "1" };
-    return new Program(join(repository, "scripts/wine"), [program, ...args], env).finished();
+    return new Program(join(repository, "scripts/wine"), [program, ...args], env);
+  }
+
+  /** Also waits for the end of the output, which Wine's desktop holds open for as long as any window program runs. */
+  run(program: string, ...args: string[]) {
+    return this.start(program, ...args).finished();
   }
 
   /** Lets programs open windows although there is no screen. */

@@ -6,12 +6,15 @@
 
 #include "base/error.h"
 #include "core/net/transfer.h"
+#include "platform/system.h"
 
 namespace qm {
 namespace {
 
 constexpr long kept_connections = 96;
 constexpr int longest_sleep_ms = 60'000;
+/// On Windows the library can sleep through a socket's becoming writable, which would stall an upload.
+constexpr int longest_busy_sleep_ms = 20;
 
 CURLM* open_multi() {
     CURLM* multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
@@ -58,7 +61,9 @@ void TransferLoop::run() {
         finish_completed();
         // Once a round and not once a piece, so that a small file costs its reader a single wake-up.
         for (const auto& [handle, transfer] : running_) transfer->announce();
-        curl_multi_poll(multi_, nullptr, 0, longest_sleep_ms, nullptr);
+        const bool must_look_soon = !running_.empty() && platform::current_system() == System::Windows;
+        curl_multi_poll(multi_, nullptr, 0, must_look_soon ? longest_busy_sleep_ms : longest_sleep_ms,
+                        nullptr);
     }
 }
 
