@@ -67,6 +67,9 @@ PageWindow::PageWindow(Host& host, const ComPtr<Environment>& environment, const
         UpdateWindow(handle());
     } else {
         make_see_through(handle());
+        // So that the page is laid out before its first notice.
+        const auto dpi = GetDpiForWindow(handle());
+        MoveWindow(handle(), 0, 0, scaled(options.size.width, dpi), scaled(options.size.height, dpi), FALSE);
     }
     view_->start();
 }
