@@ -63,6 +63,7 @@ LangString CannotWrite ${LANG_CZECH} "Do složky $INSTDIR nejde zapisovat. Zavř
 LangString CannotWrite ${LANG_ENGLISH} "Can't write to $INSTDIR. Close ${NAME} and try again."
 
 !macro GiveUp
+  Delete "${EXE}.new"
   SetErrorLevel 2
   ${If} $Passive != 1
     MessageBox MB_ICONSTOP "$(CannotWrite)" /SD IDOK
@@ -90,28 +91,27 @@ Function CreateDesktopShortcut
 FunctionEnd
 
 ; A running program cannot be overwritten, but it can step aside. A failure leaves the old version in place.
-Function ReplaceProgram
+Function PutNewProgramInPlace
   Delete "${EXE}.old"
+  Rename "${EXE}" "${EXE}.old"
   ClearErrors
-  SetOverwrite try
-  File "/oname=${EXE}.new" "${PROGRAM}"
-  ${IfNot} ${Errors}
-    Rename "${EXE}" "${EXE}.old"
-    ClearErrors
-    Rename "${EXE}.new" "${EXE}"
-    ${IfNot} ${Errors}
-      Delete "${EXE}.old"
-      Return
-    ${EndIf}
+  Rename "${EXE}.new" "${EXE}"
+  ${If} ${Errors}
     Rename "${EXE}.old" "${EXE}"
+    !insertmacro GiveUp
   ${EndIf}
-  Delete "${EXE}.new"
-  !insertmacro GiveUp
+  Delete "${EXE}.old"
 FunctionEnd
 
 Section
   SetOutPath "$INSTDIR"
-  Call ReplaceProgram
+  SetOverwrite try
+  ClearErrors
+  File "/oname=${EXE}.new" "${PROGRAM}"
+  ${If} ${Errors}
+    !insertmacro GiveUp
+  ${EndIf}
+  Call PutNewProgramInPlace
   WriteUninstaller "${UNINSTALLER}"
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "${EXE}"
 

@@ -53,20 +53,18 @@ test("a silent install leaves the program, its shortcut and its entry among the 
 test("--import goes through the system's proxy and trusts only the system's roots", async () => {
   const modrinth = Modrinth.on(standIns);
   const files = [packFile(modrinth.publish("sodium", { content: "a\r\n\x1a\n" }), "mods/sodík.jar")];
-  const pack = write(
-    `${windows.profile}\\Stažené\\můj balík.mrpack`,
-    mrpack("Pack", files, { "overrides/config/žluť.txt": "kůň" }),
-  );
+  const importPack = async (name: string) => {
+    const pack = mrpack(name, files, { "overrides/config/žluť.txt": "kůň" });
+    const file = write(`${windows.profile}\\Stažené\\můj balík.mrpack`, pack);
+    return (await windows.run(program, "--import", file)).stdout;
+  };
 
   modrinth.cdn.trusted = false;
-  const refused = await windows.run(program, "--import", pack);
-  expect(refused.stdout).toMatch(/^error: .*certificate/m);
+  expect(await importPack("Refused")).toMatch(/^error: .*certificate/m);
   expect(modrinth.cdn.requests).toEqual([]);
 
   modrinth.cdn.trusted = true;
-  expect((await windows.run(program, "--import", pack)).stdout).toContain(
-    "imported: pack (1.21.4 fabric 0.16.10)\n",
-  );
+  expect(await importPack("Pack")).toContain("imported: pack (1.21.4 fabric 0.16.10)\n");
   const game = `${windows.dataDir}\\instances\\pack\\minecraft`;
   expect([read(game, "mods\\sodík.jar"), read(game, "config\\žluť.txt")]).toEqual(["a\r\n\x1a\n", "kůň"]);
   expect(read(windows.dataDir, "launcher.log")).toContain("můj balík.mrpack");
