@@ -30,8 +30,11 @@ ContentKind kind_of_curseforge_mod(const Json& mod, ContentKind asked_for) {
 /// One walk, depth first, from a project through all that it requires.
 class DependencyWalk {
 public:
-    DependencyWalk(const Instance& instance, const ProgressTask* progress)
-        : instance_{instance}, progress_{progress}, seen_{tracked_project_ids(instance.id)} {}
+    DependencyWalk(const Instance& instance, const ProgressTask* progress,
+                   const std::set<std::string>& provided = {})
+        : instance_{instance}, progress_{progress}, seen_{tracked_project_ids(instance.id)} {
+        seen_.insert(provided.begin(), provided.end());
+    }
 
     InstallReport run(const InstallItem& requested) && {
         seen_.insert(requested.project);
@@ -142,8 +145,9 @@ InstallReport install_content_items(const InstanceId& instance, const InstallIte
     return DependencyWalk{target, &progress}.run(item);
 }
 
-InstallReport install_silently(const Instance& instance, const InstallItem& item) {
-    return DependencyWalk{instance, nullptr}.run(item);
+InstallReport install_silently(const Instance& instance, const InstallItem& item,
+                               const std::set<std::string>& provided) {
+    return DependencyWalk{instance, nullptr, provided}.run(item);
 }
 
 InstallReport install_mod_slugs(const InstanceId& instance, const std::vector<std::string>& entries,

@@ -37,8 +37,10 @@ struct InstallItem {
 /// the project itself cannot be installed. Reports progress under the instance's id, and ends that task.
 InstallReport install_content_items(const InstanceId& instance, const InstallItem& item);
 
-/// The same for a caller that reports progress itself.
-InstallReport install_silently(const Instance& instance, const InstallItem& item);
+/// The same for a caller that reports progress itself. The projects in `provided` are left alone too: the
+/// caller installs them.
+InstallReport install_silently(const Instance& instance, const InstallItem& item,
+                               const std::set<std::string>& provided = {});
 
 /// Installs each entry from Modrinth: a slug, or several joined by "|" to be tried in turn. Never fails; an
 /// entry that could not be installed stands whole in `skipped`. Reports progress like

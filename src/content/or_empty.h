@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/error.h"
+#include <exception>
 
 namespace qm::content {
 
@@ -9,7 +9,7 @@ template <class Work>
 auto or_empty(Work&& work) -> decltype(work()) {
     try {
         return work();
-    } catch (const ErrorChain&) {
+    } catch (const std::exception&) {
         return {};
     }
 }

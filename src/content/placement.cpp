@@ -4,6 +4,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "core/language.h"
 #include "core/staging.h"
 
 namespace qm::content {
@@ -45,19 +46,25 @@ void place_content(const InstanceId& instance, const ContentFile& file, const Re
     const auto is_target = [&](const fs::path& path) { return is_same_file(path, target); };
     const bool is_outdated =
         std::ranges::any_of(earlier, is_target) && hex_digest_of_file(Hash::Sha1, target) != remote.sha1;
-    if (is_outdated || !is_downloaded(download)) {
+    const bool is_new_file = !is_downloaded(download);
+    if (is_outdated || is_new_file) {
         remote.local_copy ? replace_with_copy(*remote.local_copy, target) : download_afresh(download);
     }
 
-    std::vector<fs::path> replaced;
     change_tracked(instance, [&](TrackedFiles& record) {
-        replaced = files_of_project(instance, record, file.kind, entry.project_id);
+        for (const auto& path : files_of_project(instance, record, file.kind, entry.project_id)) {
+            if (is_target(path)) continue;
+            remove_quietly(path);
+            if (!path_exists(path)) continue;
+            // Windows keeps a running game's mods from being deleted, and two versions of one would stop its
+            // next start.
+            if (is_new_file) remove_quietly(target);
+            throw ErrorChain{tr("Soubor {} nejde nahradit — neběží hra?",
+                                "Couldn't replace {} — is the game running?", file_name_of(path))};
+        }
         std::erase_if(record, [&](const auto& other) { return other.second.project_id == entry.project_id; });
         record[tracked_key(file.kind, file.name)] = entry;
     });
-    for (const auto& path : replaced) {
-        if (!is_target(path)) remove_quietly(path);
-    }
 }
 
 }  // namespace qm::content

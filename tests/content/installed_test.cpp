@@ -1,9 +1,13 @@
 #include "content/installed.h"
 
+#include <fstream>
+
 #include "base/tasks.h"
+#include "content/placement.h"
 #include "content/profiles.h"
 #include "content/tracked.h"
 #include "instances/store.h"
+#include "platform/system.h"
 #include "support/fixtures.h"
 
 namespace qm::content {
@@ -27,6 +31,19 @@ protected:
     const fs::path game = instances::game_dir(id);
     const fs::path mods = game / "mods";
 };
+
+TEST_F(Content, AModThatIsInUseGetsNoSecondVersionBesideIt) {
+    if (platform::current_system() != System::Windows) GTEST_SKIP() << "only Windows locks open files";
+    write_file(scratch("download"), "jar");
+    const auto place = [&](const std::string& name) {
+        place_content(id, {Mod, name}, {.local_copy = scratch("download")},
+                      {.project_id = "p", .title = name});
+    };
+    place("old.jar");
+    const std::ifstream held_by_game{mods / "old.jar"};
+    EXPECT_EQ(error_of([&] { place("new.jar"); }), "Couldn't replace old.jar — is the game running?");
+    EXPECT_THAT(listed(), ElementsAre("old.jar|old.jar|"));
+}
 
 TEST_F(Content, ModsAreTitledByTheRecordOrByThemselves) {
     write_zip(mods / "1.jar", {{"fabric.mod.json", R"({"id": "b-id", "version": "1.0"})"}});

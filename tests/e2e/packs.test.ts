@@ -140,6 +140,20 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks", 
   expect(home.text("launcher.log")).toContain("closed/files/20");
 });
 
+test("a CurseForge pack's own file stands for a dependency, and an address may hold spaces", async ({
+  app,
+  curseforge,
+  home,
+}) => {
+  curseforge.add(1, "JEI").publish(1, 10, { requires: [2], fileName: "JEI [1.21] 10.jar" });
+  curseforge.add(2, "Library").publish(2, 20).publish(2, 21, { manual: true });
+  const files = [1, 2].map((projectID) => ({ projectID, fileID: projectID * 10 }));
+  const pack = zip({ "manifest.json": { name: "C", minecraft: { version: "1.21.4" }, files } });
+  await app.invoke("import_pack", { path: home.write("../c.zip", pack) });
+  expect(modsOf(home, "c")).toEqual(["JEI [1.21] 10.jar", "library-20.jar"]);
+  expect(app.events("toast")).toEqual([]);
+});
+
 test("an export and a share code bring the instance back, without worlds or secrets", async ({
   app,
   modrinth,

@@ -19,6 +19,7 @@ export interface FileOptions {
   requires?: number[];
   /** The author allows no download outside the web site. */
   manual?: boolean;
+  fileName?: string;
   content?: Content;
 }
 
@@ -47,7 +48,7 @@ function describeMod(id: number, name: string, options: ModOptions, cdn: Service
 }
 
 function describeFile(mod: Mod, id: number, options: FileOptions, cdn: Service, today: string) {
-  const fileName = `${mod.slug}-${id}.${mod.classId === CLASSES.mod ? "jar" : "zip"}`;
+  const fileName = options.fileName ?? `${mod.slug}-${id}.${mod.classId === CLASSES.mod ? "jar" : "zip"}`;
   const bytes = bytesOf(options.content ?? fabricMod(mod.slug, `${id}`));
   cdn.get(`/files/${fileName}`, bytes);
   return {

@@ -14,16 +14,8 @@
 namespace qm::app {
 namespace {
 
-/// In the largest unit that it fills, with every digit that is not a trailing zero: "41.25s".
 std::string time_since(Clock::time_point start) {
-    constexpr std::pair<std::int64_t, const char*> units[] = {
-        {1'000'000'000, "s"}, {1'000'000, "ms"}, {1'000, "µs"}};
-    const std::int64_t nanoseconds = std::chrono::nanoseconds{Clock::now() - start}.count();
-    for (const auto& [length, unit] : units) {
-        if (nanoseconds >= length)
-            return fmt::format("{}{}", static_cast<double>(nanoseconds) / length, unit);
-    }
-    return fmt::format("{}ns", nanoseconds);
+    return debug_form(Clock::now() - start);
 }
 
 std::size_t tracked_count(const instances::Instance& instance) {

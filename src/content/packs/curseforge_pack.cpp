@@ -14,6 +14,19 @@ std::string primary_loader_id(const Json& loaders) {
     return text_at(loaders, 0, "id");
 }
 
+std::vector<InstallItem> listed_files(const Json& manifest) {
+    std::vector<InstallItem> items;
+    for (const auto& file : list_at(manifest, "files")) {
+        const auto project = as_unsigned(json_at(file, "projectID"));
+        const auto version = as_unsigned(json_at(file, "fileID"));
+        if (!project || !version) continue;
+        items.push_back({.source = std::string{curseforge_source},
+                         .project = std::to_string(*project),
+                         .version = std::to_string(*version)});
+    }
+    return items;
+}
+
 fs::path overrides_folder(const Json& manifest, const fs::path& folder) {
     const auto named = text_at(manifest, "overrides");
     return descendant_path(folder, is_plain_relative_path(named) ? named : "overrides");
@@ -33,16 +46,7 @@ Instance describe_curseforge_pack(const Json& manifest, const std::string& defau
 
 Instance import_curseforge_pack(const Json& manifest, const UnpackedPack& unpacked) {
     NewPack pack{describe_curseforge_pack(manifest, unpacked.default_name)};
-    const auto& files = list_at(manifest, "files");
-    for (std::size_t done = 0; const auto& file : files) {
-        pack.report(tr("Stahuji modpack", "Downloading modpack"), done++, files.size());
-        const auto project = as_unsigned(json_at(file, "projectID"));
-        const auto version = as_unsigned(json_at(file, "fileID"));
-        if (!project || !version) continue;
-        pack.install({.source = std::string{curseforge_source},
-                      .project = std::to_string(*project),
-                      .version = std::to_string(*version)});
-    }
+    pack.install_each(listed_files(manifest), tr("Stahuji modpack", "Downloading modpack"));
     instances::copy_into_game_dir(overrides_folder(manifest, unpacked.folder), pack.instance().id);
     return pack.finish();
 }

@@ -14,19 +14,24 @@ constexpr std::size_t names_in_a_toast = 5;
 NewPack::NewPack(Instance described)
     : instance_{instances::init_instance(std::move(described))}, progress_{instance_.id} {}
 
-void NewPack::report(std::string_view label, std::size_t done, std::size_t total) const {
-    progress_.report(label, done, total);
-}
-
 void NewPack::download(std::vector<DownloadItem> items, DownloadHandle* handle) const {
     std::set<fs::path> targets;
     std::erase_if(items, [&](const DownloadItem& item) { return !targets.insert(item.path).second; });
     download_many(std::move(items), instance_.id, handle);
 }
 
-void NewPack::install(const InstallItem& item) {
+void NewPack::install_each(const std::vector<InstallItem>& items, std::string_view label) {
+    std::set<std::string> listed;
+    for (const auto& item : items) listed.insert(item.project);
+    for (std::size_t done = 0; const auto& item : items) {
+        progress_.report(label, done++, items.size());
+        install(item, listed);
+    }
+}
+
+void NewPack::install(const InstallItem& item, const std::set<std::string>& listed) {
     try {
-        const auto report = install_silently(instance_, item);
+        const auto report = install_silently(instance_, item, listed);
         for (const auto& problem : report.skipped) note_missing(split(problem, ":").front(), problem);
         for (const auto& [title, page] : report.manual)
             note_missing(title, "download it by hand from " + page);

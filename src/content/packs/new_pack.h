@@ -25,19 +25,21 @@ public:
     explicit NewPack(Instance described);
 
     const Instance& instance() const { return instance_; }
-    void report(std::string_view label, std::size_t done, std::size_t total) const;
 
     /// Of several items for one path, only the first.
     void download(std::vector<DownloadItem> items, DownloadHandle* handle = nullptr) const;
 
-    /// Installs a project with its dependencies; what fails is only noted as missing.
-    void install(const InstallItem& item);
+    /// Installs the projects in turn, with the dependencies that are not among them. What fails is only noted
+    /// as missing.
+    void install_each(const std::vector<InstallItem>& items, std::string_view label);
     void note_missing(std::string name, std::string_view reason);
 
     /// Tells the player what is missing, if anything, and answers the instance.
     Instance finish() const;
 
 private:
+    void install(const InstallItem& item, const std::set<std::string>& listed);
+
     Instance instance_;
     ProgressTask progress_;
     std::vector<std::string> missing_;

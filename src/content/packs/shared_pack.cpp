@@ -61,10 +61,7 @@ Instance install_shared_pack(const Json& shared) {
     }
     for (auto& item : install_in_bulk(pack, in_bulk)) one_by_one.push_back(std::move(item));
 
-    for (std::size_t done = 0; const auto& item : one_by_one) {
-        pack.report(installing_label(), done++, one_by_one.size());
-        pack.install(item);
-    }
+    pack.install_each(one_by_one, installing_label());
     return pack.finish();
 }
 

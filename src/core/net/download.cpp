@@ -52,7 +52,8 @@ private:
 
 void attempt_download(const std::string& url, const DownloadItem& item, DownloadHandle& handle) {
     handle.checkpoint();
-    auto request = HttpRequest::get(url);
+    // CurseForge and pack authors put a file's name into its address as it is.
+    auto request = HttpRequest::get(replace_all(url, " ", "%20"));
     request.stop = handle.stop_token();
     auto reply = http_client().open(request);
     if (!is_success(reply.status())) throw BadStatus{reply.status()};
