@@ -69,8 +69,14 @@ std::string trusted_roots_pem(const std::vector<std::string>& chain) {
     }
     const Finally free_chain{[&] { CertFreeCertificateChain(built); }};
     if (built->TrustStatus.dwErrorStatus != CERT_TRUST_NO_ERROR) return {};
+    // The system may have reached its root through issuers that it had stored or fetched, rather than through
+    // those that the server sent, and the root is of no use without them.
     const auto& path = *built->rgpChain[0];
-    return to_pem(*path.rgpElement[path.cElement - 1]->pCertContext);
+    std::string issuers;
+    for (DWORD index = path.cElement > 1 ? 1 : 0; index < path.cElement; ++index) {
+        issuers += to_pem(*path.rgpElement[index]->pCertContext);
+    }
+    return issuers;
 }
 
 }  // namespace qm::platform
