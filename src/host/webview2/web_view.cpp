@@ -1,5 +1,7 @@
 #include "host/webview2/web_view.h"
 
+#include <thread>
+
 #include "base/error.h"
 #include "host/webview2/embedded_pages.h"
 #include "host/webview2/page_messages.h"
@@ -8,6 +10,9 @@ namespace qm::host::webview2 {
 namespace {
 
 using platform::to_wide;
+
+constexpr int start_attempts = 5;
+constexpr std::chrono::milliseconds pause_between_starts{500};
 
 void set_background(Controller& controller, bool see_through) {
     constexpr Color opaque{255, window_background >> 16, (window_background >> 8) & 0xFF,
@@ -53,10 +58,7 @@ void WebView::attempt(Step step) {
 void WebView::start() {
     const auto created = [weak = weak_from_this()](HRESULT result, Controller* controller) {
         if (const auto self = weak.lock()) {
-            self->attempt([&] {
-                check(controller || FAILED(result) ? result : E_POINTER);
-                self->attach(controller);
-            });
+            self->attempt([&] { self->on_created(result, controller); });
         } else if (controller) {
             controller->close();
         }
@@ -82,6 +84,23 @@ void WebView::take_focus() {
 
 void WebView::deliver(const std::string& batch) {
     if (core_) core_->post_web_message_as_string(to_wide(batch).c_str());
+}
+
+// Making a view can fail for a moment, as when the browser process of the launcher's last run is just ending.
+void WebView::on_created(HRESULT result, Controller* controller) {
+    if (FAILED(result) && ++failed_starts_ < start_attempts) return start_again_soon();
+    check(controller || FAILED(result) ? result : E_POINTER);
+    failed_starts_ = 0;
+    attach(controller);
+}
+
+void WebView::start_again_soon() {
+    spawn([&host = host_, weak = weak_from_this()] {
+        std::this_thread::sleep_for(pause_between_starts);
+        host.post([weak] {
+            if (const auto self = weak.lock()) self->start();
+        });
+    });
 }
 
 void WebView::attach(Controller* controller) {

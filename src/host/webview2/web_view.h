@@ -29,6 +29,8 @@ public:
 private:
     template <class Step>
     void attempt(Step step);
+    void on_created(HRESULT result, Controller* controller);
+    void start_again_soon();
     void attach(Controller* controller);
     void listen();
     void load_page();
@@ -42,6 +44,7 @@ private:
     Observer observer_;
     ComPtr<Controller> controller_;
     ComPtr<Core> core_;
+    int failed_starts_ = 0;
 };
 
 }  // namespace qm::host::webview2

@@ -15,9 +15,8 @@ namespace {
 constexpr auto missing_runtime_message =
     "Quelmar Client potřebuje Microsoft Edge WebView2 Runtime. Nainstaluj ho z adresy níže a spusť launcher "
     "znovu.\n\n"
-    "Quelmar Client needs the Microsoft Edge WebView2 Runtime. Install it from the address below and start "
-    "the "
-    "launcher again.\n\n"
+    "Quelmar Client needs the Microsoft Edge WebView2 Runtime. Install it from the address below and "
+    "start the launcher again.\n\n"
     "https://developer.microsoft.com/microsoft-edge/webview2";
 
 constexpr auto failed_runtime_message =
