@@ -7,7 +7,7 @@ const MAIN_CLASS = "StandInGame$Loader";
 const FORGE_LISTS = "/net/minecraftforge/forge";
 
 /** Newest first; the second is the newest stable one. */
-export const META_BUILDS = {
+const META_BUILDS = {
   fabric: ["0.17.0", "0.16.10", "0.16.9"],
   quilt: ["0.28.0-beta.1", "0.27.1"],
 };

@@ -103,7 +103,14 @@ test("Tessarin is connected in the settings and browsed in the panel", async ({ 
 
   tessarin.notify("session.scopesChanged", { grantedScopes: ["player:read"] });
   await panel.getByText("Tessarin only allowed playback.").waitFor();
+
+  // A track of the wrong shape costs the panel, and not the window.
+  tessarin.notify("player.trackChanged", { item: { id: "odd", artists: "not a list" } });
+  await panel.getByRole("alert").waitFor();
+  await screenshot(page, "music-failed");
   await press(page, "Disconnect from Tessarin");
+  await page.getByText("Disconnected from Tessarin").waitFor();
+  await press(panel, "Try again");
   await panel.getByText("Nothing playing").waitFor();
 });
 

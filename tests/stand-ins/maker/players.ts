@@ -11,7 +11,7 @@ export const now = () => Math.floor(Date.now() / 1000);
 export const refuse = (error: string, status = 400) => reply(status, { error });
 
 /** The uuid that the game gives an offline account of this name. */
-export function offlineUuid(name: string): string {
+function offlineUuid(name: string): string {
   const bytes = Buffer.from(digest("md5", `OfflinePlayer:${name}`), "hex");
   bytes.writeUInt8((bytes.readUInt8(6) & 0x0f) | 0x30, 6);
   bytes.writeUInt8((bytes.readUInt8(8) & 0x3f) | 0x80, 8);

@@ -29,6 +29,19 @@ export function DialogFrame({ onClose, backdropClassName, ...frameProps }: Dialo
   );
 }
 
+export function CloseButton({ onClose }: { onClose: () => void }) {
+  return (
+    <IconButton
+      small
+      variant="ghost"
+      icon="x"
+      iconSize={18}
+      label={tr("Zavřít", "Close")}
+      onClick={() => onClose()}
+    />
+  );
+}
+
 interface ModalProps {
   title: ReactNode;
   /** A dialog that must not be closed while it works passes an action that does nothing. */
@@ -49,14 +62,7 @@ export function Modal({ title, onClose, footer, wide, className, children }: Mod
     >
       <div className="modal-head">
         <h2 id={titleId}>{title}</h2>
-        <IconButton
-          small
-          variant="ghost"
-          icon="x"
-          iconSize={18}
-          label={tr("Zavřít", "Close")}
-          onClick={() => onClose()}
-        />
+        <CloseButton onClose={onClose} />
       </div>
       <div className="modal-body">{children}</div>
       {footer && <div className="modal-foot">{footer}</div>}

@@ -1,4 +1,5 @@
 export * from "./avatars";
+export * from "./Boundary";
 export * from "./Button";
 export * from "./choices";
 export * from "./feedback";
@@ -11,6 +12,7 @@ export * from "./LogBox";
 export * from "./LogoMark";
 export * from "./layers";
 export * from "./layout";
+export * from "./MemorySlider";
 export * from "./Modal";
 export * from "./Picture";
 export * from "./PixelIcon";

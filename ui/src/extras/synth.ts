@@ -1,28 +1,9 @@
-import { audioContext } from "../runtime";
+import { audioContext, playFaded } from "../runtime";
 
 // The extras' own sounds. The player asked for each of them, so they ignore the interface sound settings.
 // Times are in seconds.
 
-/** An exponential ramp can neither start at zero nor reach it. */
-const SILENT = 0.0001;
 const ATTACK = 0.02;
-
-/** Plays `source` from now plus `delay`, fading out over `duration`, and answers when it starts. */
-function sound(
-  source: AudioScheduledSourceNode,
-  output: AudioNode,
-  { duration, gain, delay, attack }: { duration: number; gain: number; delay: number; attack: number },
-) {
-  const start = source.context.currentTime + delay;
-  const envelope = new GainNode(source.context);
-  envelope.gain.setValueAtTime(attack > 0 ? SILENT : gain, start);
-  envelope.gain.exponentialRampToValueAtTime(gain, start + attack);
-  envelope.gain.exponentialRampToValueAtTime(SILENT, start + duration);
-  output.connect(envelope).connect(source.context.destination);
-  source.start(start);
-  source.stop(start + duration + 0.05);
-  return start;
-}
 
 /** A steady pitch, or a glide from one to another. */
 export function tone(
@@ -36,7 +17,7 @@ export function tone(
   if (!audio) return;
   const [from, to] = typeof pitch === "number" ? [pitch, pitch] : pitch;
   const oscillator = new OscillatorNode(audio, { type });
-  const start = sound(oscillator, oscillator, { duration, gain, delay, attack: ATTACK });
+  const start = playFaded(oscillator, oscillator, { duration, gain, delay, attack: ATTACK });
   oscillator.frequency.setValueAtTime(from, start).exponentialRampToValueAtTime(to, start + duration);
 }
 
@@ -48,7 +29,7 @@ export function noise(duration: number, type: BiquadFilterType, frequency: numbe
   buffer.copyToChannel(samples, 0);
   const source = new AudioBufferSourceNode(audio, { buffer });
   const filtered = source.connect(new BiquadFilterNode(audio, { type, frequency }));
-  sound(source, filtered, { duration, gain, delay: 0, attack: 0 });
+  playFaded(source, filtered, { duration, gain, delay: 0, attack: 0 });
 }
 
 /** A wobbling swoop, then a short fanfare. */
@@ -56,7 +37,7 @@ export function playBoom() {
   const audio = audioContext();
   if (!audio) return;
   const swoop = new OscillatorNode(audio, { type: "triangle" });
-  const start = sound(swoop, swoop, { duration: 0.75, gain: 0.5, delay: 0, attack: ATTACK });
+  const start = playFaded(swoop, swoop, { duration: 0.75, gain: 0.5, delay: 0, attack: ATTACK });
   swoop.frequency
     .setValueAtTime(140, start)
     .exponentialRampToValueAtTime(620, start + 0.12)

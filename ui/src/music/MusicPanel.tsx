@@ -1,5 +1,5 @@
 import { type PointerEvent, useState } from "react";
-import { Button, Icon } from "../components";
+import { Boundary, Button, Icon } from "../components";
 import { discoClick } from "../extras/disco";
 import { cx, tr } from "../runtime";
 import { TessarinBrowser } from "./browser/TessarinBrowser";
@@ -65,10 +65,20 @@ function Lists({ shown: { track, fromTessarin } }: { shown: ShownTrack }) {
   );
 }
 
-function Panel() {
+function Player({ onCoverPress }: { onCoverPress: OnPress }) {
   const shown = useShownTrack();
+  if (!shown) return <NothingPlaying onCoverPress={onCoverPress} />;
+  return (
+    <>
+      <TrackRow shown={shown} onCoverPress={onCoverPress} />
+      {shown.track.duration > 0 && <SeekBar shown={shown} />}
+      <Lists shown={shown} />
+    </>
+  );
+}
+
+function Panel() {
   const { ref, style, dragging, startDrag, returnToCorner } = usePlacement();
-  const onCoverPress: OnPress = (press) => startDrag(press, discoClick);
   return (
     <section
       ref={ref}
@@ -86,15 +96,10 @@ function Panel() {
         onPointerDown={(press) => startDrag(press)}
         onDoubleClick={returnToCorner}
       />
-      {shown ? (
-        <>
-          <TrackRow shown={shown} onCoverPress={onCoverPress} />
-          {shown.track.duration > 0 && <SeekBar shown={shown} />}
-          <Lists shown={shown} />
-        </>
-      ) : (
-        <NothingPlaying onCoverPress={onCoverPress} />
-      )}
+      {/* What Tessarin sends is drawn as it comes, and may have any shape. */}
+      <Boundary name="music player">
+        <Player onCoverPress={(press) => startDrag(press, discoClick)} />
+      </Boundary>
     </section>
   );
 }

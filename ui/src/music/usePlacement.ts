@@ -60,12 +60,12 @@ export function usePlacement() {
       cancelAnimationFrame(frame);
       frame = requestAnimationFrame(() => setDragged(reached));
     };
-    handle.onpointerup = handle.onpointercancel = () => {
+    handle.onpointerup = handle.onpointercancel = ({ type }) => {
       handle.onpointermove = handle.onpointerup = handle.onpointercancel = null;
       cancelAnimationFrame(frame);
       setDragged(null);
       if (reached) place(snapped(reached));
-      else onClick?.();
+      else if (type === "pointerup") onClick?.();
     };
   }
 

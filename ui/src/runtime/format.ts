@@ -1,6 +1,6 @@
 import { locale, tr } from "./i18n";
 
-export const KIB = 1024;
+const KIB = 1024;
 export const MIB = KIB ** 2;
 export const GIB = KIB ** 3;
 

@@ -1,5 +1,5 @@
 /** One synthesised note; times are in seconds. */
-export type Tone = [frequency: number, delay: number, duration: number, level: number];
+type Tone = [frequency: number, delay: number, duration: number, level: number];
 
 const arpeggio = (frequencies: number[], step: number, duration: number, level: number) =>
   frequencies.map((frequency, index): Tone => [frequency, index * step, duration, level]);
@@ -47,18 +47,35 @@ export function audioContext(): AudioContext | null {
   return context;
 }
 
-export function playTone(wave: OscillatorType, [frequency, delay, duration, level]: Tone) {
+interface Envelope {
+  delay: number;
+  attack: number;
+  duration: number;
+  gain: number;
+}
+
+/** Plays `source` through `output` from now plus `delay`, fading in and out, and answers when it starts. */
+export function playFaded(
+  source: AudioScheduledSourceNode,
+  output: AudioNode,
+  { delay, attack, duration, gain }: Envelope,
+) {
+  const start = source.context.currentTime + delay;
+  const envelope = new GainNode(source.context);
+  envelope.gain.setValueAtTime(attack > 0 ? SILENT : gain, start);
+  envelope.gain.exponentialRampToValueAtTime(gain, start + attack);
+  envelope.gain.exponentialRampToValueAtTime(SILENT, start + duration);
+  output.connect(envelope).connect(source.context.destination);
+  source.start(start);
+  source.stop(start + duration + 0.05);
+  return start;
+}
+
+function playTone(wave: OscillatorType, [frequency, delay, duration, level]: Tone) {
   const audio = audioContext();
   if (!audio) return;
-  const start = audio.currentTime + delay;
   const oscillator = new OscillatorNode(audio, { type: wave, frequency });
-  const envelope = new GainNode(audio);
-  envelope.gain.setValueAtTime(SILENT, start);
-  envelope.gain.exponentialRampToValueAtTime(Math.max(2 * SILENT, level), start + 0.012);
-  envelope.gain.exponentialRampToValueAtTime(SILENT, start + duration);
-  oscillator.connect(envelope).connect(audio.destination);
-  oscillator.start(start);
-  oscillator.stop(start + duration + 0.05);
+  playFaded(oscillator, oscillator, { delay, attack: 0.012, duration, gain: Math.max(2 * SILENT, level) });
 }
 
 /** `force` plays it even while sounds are switched off. */

@@ -29,7 +29,7 @@ function ItemEntry({ item, ...entry }: { item: TessarinItem } & Partial<Componen
     <Entry
       tile={<Picture src={item.thumbnailUrl} loading="lazy" fallback={<Icon name="music" size={16} />} />}
       title={trackTitle(item)}
-      detail={trackArtist(item) || (count !== undefined && tr(`${count} skladeb`, `${count} tracks`))}
+      detail={trackArtist(item) || (typeof count === "number" && tr(`${count} skladeb`, `${count} tracks`))}
       {...entry}
     />
   );

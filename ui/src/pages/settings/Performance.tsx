@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { Button, Callout, ErrorNotice, SettingRow, TextInput } from "../../components";
+import { Button, Callout, ErrorNotice, MemorySlider, SettingRow, TextInput } from "../../components";
 import { api, type Settings } from "../../host";
-import { fmtMemory, isWindowSize, maxGameRamMb, saveSettings, tr, useAsync, useStore } from "../../runtime";
+import { fmtMemory, isWindowSize, saveSettings, tr, useAsync, useStore } from "../../runtime";
 import { SettingSelect, SettingSwitch } from "./rows";
 
 const FEW_THREADS = 8;
@@ -71,15 +71,7 @@ function MemoryRow({ ramMb }: { ramMb: number }) {
         `Your PC has ${total}, recommended ${recommended}. Too much RAM = longer stutters during memory cleanup.`,
       )}
     >
-      <input
-        type="range"
-        aria-label={label}
-        min={1024}
-        max={maxGameRamMb(totalRamMb)}
-        step={512}
-        value={ramMb}
-        onChange={(event) => saveSettings({ ramMb: event.target.valueAsNumber })}
-      />
+      <MemorySlider label={label} ramMb={ramMb} onChange={(ramMb) => saveSettings({ ramMb })} />
     </SettingRow>
   );
 }

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { DialogFrame, IconButton } from "../../../components";
+import { CloseButton, DialogFrame, IconButton } from "../../../components";
 import { type ClipInfo, clips, opener } from "../../../host";
 import { fmtSize, locale, toast, toastError, tr } from "../../../runtime";
 import { FileButtons } from "../ClipCard";
@@ -97,14 +97,7 @@ export function ClipEditor({ clip, library, onShow, onPublish }: ClipEditorProps
           onClick={() => opener.openPath(clip.path).catch(toastError)}
         />
         <FileButtons clip={clip} onDelete={isExporting ? null : remove} />
-        <IconButton
-          small
-          variant="ghost"
-          icon="x"
-          iconSize={18}
-          label={tr("Zavřít", "Close")}
-          onClick={close}
-        />
+        <CloseButton onClose={close} />
       </div>
       <PlayerView player={player} />
       <Timeline clip={clip} player={player} />

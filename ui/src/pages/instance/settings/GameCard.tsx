@@ -1,12 +1,11 @@
-import { Button, SettingRow, SwitchRow, TextInput } from "../../../components";
-import { fmtMemory, isWindowSize, maxGameRamMb, tr, useStore } from "../../../runtime";
+import { Button, MemorySlider, SettingRow, SwitchRow, TextInput } from "../../../components";
+import { fmtMemory, isWindowSize, tr, useStore } from "../../../runtime";
 import type { DraftProps } from "./useDraft";
 
 const VERSIONS_WITH_QUELMAR_MOD = /^(1\.21\.(9|10|11)|26\.[123](\.\d+)?)$/;
 
 function MemoryRow({ draft, edit }: DraftProps) {
   const usual = useStore((state) => state.settings?.ramMb ?? 4096);
-  const totalRamMb = useStore((state) => state.system?.totalRamMb);
   const ramMb = draft.ramMb ?? usual;
   const label = tr("Paměť (RAM)", "Memory (RAM)");
   const source =
@@ -24,15 +23,7 @@ function MemoryRow({ draft, edit }: DraftProps) {
           {tr("Výchozí", "Default")}
         </Button>
       )}
-      <input
-        type="range"
-        aria-label={label}
-        min={1024}
-        max={maxGameRamMb(totalRamMb)}
-        step={512}
-        value={ramMb}
-        onChange={(event) => edit({ ramMb: event.target.valueAsNumber })}
-      />
+      <MemorySlider label={label} ramMb={ramMb} onChange={(ramMb) => edit({ ramMb })} />
     </SettingRow>
   );
 }
