@@ -32,8 +32,6 @@ export const currentWindow = {
 /** The system's own dialogs. A cancelled picker answers null. */
 export const dialog = {
   openFile: (options: FileDialog) => invoke<string | null>("host:dialog.open", options),
-  openFiles: (options: FileDialog) =>
-    invoke<string[] | null>("host:dialog.open", { ...options, multiple: true }),
   openFolder: (options: FileDialog = {}) =>
     invoke<string | null>("host:dialog.open", { ...options, directory: true }),
   save: (options: FileDialog) => invoke<string | null>("host:dialog.save", options),
