@@ -6,6 +6,7 @@
 #include "app/modes/health.h"
 #include "app/modes/selftest.h"
 #include "app/modes/social_tests.h"
+#include "app/recovery.h"
 #include "base/console.h"
 #include "base/error.h"
 
@@ -54,6 +55,7 @@ std::optional<int> run_command_line_mode(const std::vector<std::string>& argumen
     if (arguments.size() < 2) return std::nullopt;
     const auto mode = std::ranges::find(modes, arguments[1], &Mode::name);
     if (mode == modes.end()) return std::nullopt;
+    shield_unfinished_work();
     return run_mode(*mode, {{arguments.begin() + 2, arguments.end()}});
 }
 

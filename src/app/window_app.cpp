@@ -2,6 +2,7 @@
 
 #include "app/commands/areas.h"
 #include "app/debug_form.h"
+#include "app/recovery.h"
 #include "clips/clips.h"
 #include "clips/save.h"
 #include "core/data_dir.h"
@@ -86,6 +87,7 @@ void listen_for_second_starts(host::Host& host, platform::SingleInstance& instan
 void run_window_app(const std::vector<std::string>& arguments, host::HostFactory make_host) {
     const auto instance = platform::SingleInstance::claim(to_text(settings_dir()), arguments);
     if (!instance) end_process(0);
+    recover_interrupted_work();
 
     const auto host = make_host();
     const auto ending = host->run({

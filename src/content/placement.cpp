@@ -4,8 +4,9 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "core/exchange.h"
+#include "core/json_files.h"
 #include "core/language.h"
-#include "core/staging.h"
 
 namespace qm::content {
 namespace {
@@ -31,6 +32,14 @@ bool is_same_file(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, missing);
 }
 
+void fetch(const RemoteFile& remote, const fs::path& path) {
+    if (remote.local_copy) {
+        replace_with_copy(*remote.local_copy, path);
+    } else {
+        download_afresh({.url = remote.url, .path = path, .sha1 = remote.sha1});
+    }
+}
+
 }  // namespace
 
 void place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,
@@ -42,29 +51,40 @@ void place_content(const InstanceId& instance, const ContentFile& file, const Re
 
     // Many projects keep one file name for all versions. Anybody else's file of that name is not ours to
     // replace.
-    const DownloadItem download{.url = remote.url, .path = target, .sha1 = remote.sha1};
     const auto is_target = [&](const fs::path& path) { return is_same_file(path, target); };
     const bool is_outdated =
         std::ranges::any_of(earlier, is_target) && hex_digest_of_file(Hash::Sha1, target) != remote.sha1;
-    const bool is_new_file = !is_downloaded(download);
-    if (is_outdated || is_new_file) {
-        remote.local_copy ? replace_with_copy(*remote.local_copy, target) : download_afresh(download);
-    }
+    const bool is_needed = is_outdated || !is_downloaded({.path = target});
+    StagedFile fetched{target};
+    if (is_needed) fetch(remote, fetched.path());
 
-    change_tracked(instance, [&](TrackedFiles& record) {
-        for (const auto& path : files_of_project(instance, record, file.kind, entry.project_id)) {
-            if (is_target(path)) continue;
-            remove_quietly(path);
-            if (!path_exists(path)) continue;
-            // Windows keeps a running game's mods from being deleted, and two versions of one would stop its
-            // next start.
-            if (is_new_file) remove_quietly(target);
-            throw ErrorChain{tr("Soubor {} nejde nahradit — neběží hra?",
-                                "Couldn't replace {} — is the game running?", file_name_of(path))};
-        }
-        std::erase_if(record, [&](const auto& other) { return other.second.project_id == entry.project_id; });
-        record[tracked_key(file.kind, file.name)] = entry;
-    });
+    const auto record_it = [&] {
+        change_tracked(instance, [&](TrackedFiles& record) {
+            std::erase_if(record,
+                          [&](const auto& other) { return other.second.project_id == entry.project_id; });
+            record[tracked_key(file.kind, file.name)] = entry;
+        });
+    };
+    const std::lock_guard lock{store_lock(tracked_path(instance))};
+    std::vector<Replacement> replacements;
+    for (const auto& path : files_of_project(instance, load_tracked(instance), file.kind, entry.project_id)) {
+        if (!is_target(path)) replacements.push_back({path});
+    }
+    if (replacements.empty()) {
+        if (is_needed) fetched.commit(Flush::No);
+        record_it();
+        return;
+    }
+    if (is_needed) replacements.push_back({target, fetched.path()});
+    try {
+        // In one change, because the game does not start with two versions of a mod.
+        exchange_with_record(replacements, tracked_path(instance), record_it);
+    } catch (const fs::filesystem_error& error) {
+        // Windows keeps a running game's mods from being moved.
+        if (std::ranges::count(replacements, error.path1(), &Replacement::target) == 0) throw;
+        throw ErrorChain{tr("Soubor {} nejde nahradit — neběží hra?",
+                            "Couldn't replace {} — is the game running?", file_name_of(error.path1()))};
+    }
 }
 
 }  // namespace qm::content

@@ -38,8 +38,23 @@ HeldSettings& held_settings() {
     return held;
 }
 
-std::string settings_file_text(Settings settings) {
-    for (const auto secret : secret_fields) settings.*secret = protect_secret(settings.*secret);
+/// With the secrets as the file has them.
+Settings sealed_settings() {
+    try {
+        return Settings::from_json(read_file_checked(settings_path()));
+    } catch (const ErrorChain&) {
+        return {};
+    }
+}
+
+std::string settings_file_text(Settings settings, const Settings& before) {
+    const auto stored = sealed_settings();
+    for (const auto secret : secret_fields) {
+        // One that could not be decrypted today, say with the keyring locked, is written back whole.
+        const bool was_unread = (before.*secret).empty() && is_protected_secret(stored.*secret);
+        settings.*secret =
+            was_unread && (settings.*secret).empty() ? stored.*secret : protect_secret(settings.*secret);
+    }
     return pretty_json(to_json<OrderedJson>(settings));
 }
 
@@ -77,7 +92,7 @@ void update_settings(const std::function<void(Settings&)>& change) {
     change(settings);
 
     if (is_file(file) && (held.file_was_passed_over || !read_settings_file())) keep_unreadable_copy(file);
-    replace_file(file, settings_file_text(settings));
+    replace_file(file, settings_file_text(settings, held.record.copy()));
     held.file_was_passed_over = false;
     held.record.set(std::move(settings));
 }

@@ -3,26 +3,26 @@
 #include <algorithm>
 
 #include "base/files.h"
-#include "base/random.h"
 #include "base/tasks.h"
+#include "core/exchange.h"
+#include "core/run_names.h"
 #include "platform/disk.h"
 
 namespace qm {
 namespace {
 
 constexpr std::string_view staged_suffix = ".part";
-constexpr std::size_t unique_digits = 12;
 
 /// Without the target's own name, which may already be as long as a name can be.
 fs::path staging_path(const fs::path& target) {
-    return target.parent_path() / to_path("." + random_hex(unique_digits) + std::string{staged_suffix});
+    return target.parent_path() / to_path("." + unique_name() + std::string{staged_suffix});
 }
 
 }  // namespace
 
 bool is_staged(const fs::path& path) {
     const auto name = file_name_of(path);
-    return name.size() == 1 + unique_digits + staged_suffix.size() && name.starts_with('.') &&
+    return name.size() == 1 + unique_name_length + staged_suffix.size() && name.starts_with('.') &&
            name.ends_with(staged_suffix);
 }
 
@@ -50,12 +50,11 @@ StagedFolder::~StagedFolder() {
 void StagedFolder::commit(Flush flush) {
     if (flush == Flush::Yes) flush_tree(path_);
     if (path_exists(target_)) {
-        platform::swap_folders(path_, target_);
+        exchange_folder({target_, path_});
     } else {
         fs::rename(path_, target_);
     }
     if (flush == Flush::Yes) platform::flush_folder(target_.parent_path());
-    remove_quietly(path_);
 }
 
 void replace_file(const fs::path& file, std::string_view bytes, Flush flush, Readers readers) {

@@ -1,9 +1,8 @@
 #include "instances/restore.h"
 
-#include <ranges>
-
 #include "base/files.h"
 #include "base/zip_reader.h"
+#include "core/exchange.h"
 #include "core/json_files.h"
 #include "core/language.h"
 #include "instances/backups.h"
@@ -33,25 +32,6 @@ void restore_world(const InstanceId& instance, const BackupFile& backup) {
     staged.commit();
 }
 
-/// Renames that are taken back, the last first, unless they are kept.
-class Renames {
-public:
-    ~Renames() {
-        std::error_code ignored;
-        for (const auto& [from, to] : done_ | std::views::reverse) fs::rename(to, from, ignored);
-    }
-
-    void move_if_present(const fs::path& from, const fs::path& to) {
-        if (!path_exists(from)) return;
-        fs::rename(from, to);
-        done_.emplace_back(from, to);
-    }
-    void keep() { done_.clear(); }
-
-private:
-    std::vector<std::pair<fs::path, fs::path>> done_;
-};
-
 /// The record of the snapshot, with the identity and the history of the instance as it is now.
 void take_over_record(Instance& current, Instance archived) {
     archived.id = current.id;
@@ -69,20 +49,19 @@ void restore_snapshot(const InstanceId& instance, const BackupFile& backup) {
     flush_tree(unpacked.path());
     write_snapshot(instance, snapshot_label::before_restore);
 
-    const StagedFolder replaced{game_dir(instance)};
     fs::create_directories(game_dir(instance));
-    Renames renames;
+    std::vector<Replacement> replacements;
     for (const auto* item : snapshot_items) {
         const auto current = game_dir(instance) / item;
         const auto archived = unpacked.path() / item;
         // A folder that the archive lacks was empty then. Options from later are better than none.
         if (!path_exists(archived) && !is_folder(current)) continue;
         if (!path_exists(archived)) fs::create_directory(archived);
-        renames.move_if_present(current, replaced.path() / item);
-        renames.move_if_present(archived, current);
+        replacements.push_back({current, archived});
     }
-    change_instance(instance, [&](Instance& current) { take_over_record(current, record); });
-    renames.keep();
+    exchange_with_record(replacements, instance_file(instance), [&] {
+        change_instance(instance, [&](Instance& current) { take_over_record(current, record); });
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "core/json_files.h"
 #include "instances/listing.h"
+#include "instances/worlds.h"
 
 namespace qm::instances {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 constexpr std::array game_folders{"mods", "resourcepacks", "shaderpacks", "saves", "config", "screenshots"};
 
 /// Held from choosing an id until its folder exists, so that two creations never meet in one folder.
-std::mutex new_id_lock;
+std::recursive_mutex new_id_lock;
+
+constexpr std::string_view note_kind = "install";
 
 std::string id_from_name(std::string_view name) {
     std::string id;
@@ -54,6 +57,20 @@ Instance init_instance(Instance instance) {
     for (const auto* folder : game_folders) fs::create_directories(game_dir(instance.id) / folder);
     save_instance(instance);
     return instance;
+}
+
+UnfinishedInstance::UnfinishedInstance(Instance draft) {
+    const std::lock_guard lock{new_id_lock};
+    note_.emplace(note_kind, unique_instance_id(draft.name));
+    record_ = init_instance(std::move(draft));
+}
+
+void remove_interrupted_instances() {
+    settle_work_notes(note_kind, [](const Json& note) {
+        const auto id = from_json<InstanceId>(note);
+        const bool was_played = Store<Instance>{instance_file(id)}.load().last_played != 0;
+        if (!was_played && list_folder(saves_dir(id)).empty()) remove_instance_dir(id.text());
+    });
 }
 
 std::vector<Instance> load_all_instances() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/work_notes.h"
 #include "instances/instance.h"
 
 // The set of instances: making, listing, copying and removing them.
@@ -10,6 +11,22 @@ std::string unique_instance_id(std::string_view name);
 
 /// Gives a new record its id, creation time and folders, and stores it. An empty loader becomes "vanilla".
 Instance init_instance(Instance instance);
+
+/// A new instance that is still being filled. It stays however this object ends, but if the launcher ends
+/// first, half a modpack must not pass for a whole one: see `remove_interrupted_instances`.
+class UnfinishedInstance {
+public:
+    explicit UnfinishedInstance(Instance draft);
+
+    const Instance& record() const { return record_; }
+
+private:
+    std::optional<WorkNote> note_;
+    Instance record_;
+};
+
+/// Removes those that an earlier run left unfinished, unless they have been played or hold a world.
+void remove_interrupted_instances();
 
 /// The most recently created or played first. Folders without a sound record are left out.
 std::vector<Instance> load_all_instances();

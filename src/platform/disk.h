@@ -23,9 +23,6 @@ void create_private_file(const fs::path& file);
 /// Whether a folder is really a link to another one, which the standard library does not notice on Windows.
 bool is_junction(const fs::path& folder);
 
-/// Lets two existing folders change places, in one step where the system can.
-void swap_folders(const fs::path& a, const fs::path& b);
-
 /// A file that other processes may read, but that only one launcher at a time writes.
 class ExclusiveFile {
 public:

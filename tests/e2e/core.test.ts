@@ -20,6 +20,15 @@ test("a faulty settings file reads as the defaults and is kept", async ({ machin
   expect((await restarted.invoke("get_settings")).obsPassword).toBe("hunter2");
 });
 
+test("a secret that cannot be decrypted today outlasts other changes", async ({ machine, home }) => {
+  const obsPassword = `protected:v1:${btoa("k".repeat(40))}`;
+  const launcher = await machine.start({ settings: { obsPassword } });
+  const settings = await launcher.invoke("get_settings");
+  expect(settings.obsPassword).toBe("");
+  await launcher.invoke("save_settings", { settings: { ...settings, width: 800 } });
+  expect(home.json("settings.json")).toMatchObject({ obsPassword, width: 800 });
+});
+
 test("the machine is described, and a key is only claimed when there is one", async ({ launcher, home }) => {
   const hardware = await launcher.invoke("hardware_info");
   expect(hardware.cpu).not.toBe("");

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "accounts/skin_image.h"
 #include "app/commands/areas.h"
 #include "base/encoding.h"
@@ -11,6 +13,7 @@
 #include "core/logger.h"
 #include "core/product.h"
 #include "game/running_games.h"
+#include "instances/store.h"
 #include "social/sign_in.h"
 
 namespace qm::app {
@@ -53,6 +56,9 @@ std::string fetch_image(const std::string& url) {
 
 void move_unused_data_dir(const std::string& destination) {
     if (game::is_any_in_use()) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
+    // Nor may one start meanwhile: it would save its world into the folder that is being emptied.
+    std::deque<game::LaunchClaim> claims;
+    for (const auto& instance : instances::load_all_instances()) claims.emplace_back(instance.id);
     move_data_dir(destination);
 }
 

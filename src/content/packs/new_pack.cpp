@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "core/language.h"
-#include "instances/store.h"
 
 namespace qm::content {
 namespace {
@@ -11,13 +10,12 @@ constexpr std::size_t names_in_a_toast = 5;
 
 }  // namespace
 
-NewPack::NewPack(Instance described)
-    : instance_{instances::init_instance(std::move(described))}, progress_{instance_.id} {}
+NewPack::NewPack(Instance described) : unfinished_{std::move(described)}, progress_{instance().id} {}
 
 void NewPack::download(std::vector<DownloadItem> items, DownloadHandle* handle) const {
     std::set<fs::path> targets;
     std::erase_if(items, [&](const DownloadItem& item) { return !targets.insert(item.path).second; });
-    download_many(std::move(items), instance_.id, handle);
+    download_many(std::move(items), instance().id, handle);
 }
 
 void NewPack::install_each(const std::vector<InstallItem>& items, std::string_view label) {
@@ -31,7 +29,7 @@ void NewPack::install_each(const std::vector<InstallItem>& items, std::string_vi
 
 void NewPack::install(const InstallItem& item, const std::set<std::string>& listed) {
     try {
-        const auto report = install_silently(instance_, item, listed);
+        const auto report = install_silently(instance(), item, listed);
         for (const auto& problem : report.skipped) note_missing(split(problem, ":").front(), problem);
         for (const auto& [title, page] : report.manual)
             note_missing(title, "download it by hand from " + page);
@@ -41,12 +39,12 @@ void NewPack::install(const InstallItem& item, const std::set<std::string>& list
 }
 
 void NewPack::note_missing(std::string name, std::string_view reason) {
-    pack_logger.warn("{}: {} was not installed: {}", instance_.id, name, reason);
+    pack_logger.warn("{}: {} was not installed: {}", instance().id, name, reason);
     if (std::ranges::find(missing_, name) == missing_.end()) missing_.push_back(std::move(name));
 }
 
 Instance NewPack::finish() const {
-    if (missing_.empty()) return instance_;
+    if (missing_.empty()) return instance();
     auto names = missing_;
     if (names.size() > names_in_a_toast) {
         names.resize(names_in_a_toast);
@@ -54,9 +52,9 @@ Instance NewPack::finish() const {
     }
     const auto text = tr("{}: některé soubory se nepodařilo nainstalovat ({}): {}. Podrobnosti jsou v logu.",
                          "{}: some files couldn't be installed ({}): {}. The log has the details.",
-                         instance_.name, missing_.size(), join(names, ", "));
+                         instance().name, missing_.size(), join(names, ", "));
     emit_json_event("toast", Json{{"text", text}, {"kind", "error"}});
-    return instance_;
+    return instance();
 }
 
 Instance describe_pack(std::string name, std::string game, std::string loader, std::string loader_version) {

@@ -3,6 +3,7 @@
 #include "content/install.h"
 #include "core/logger.h"
 #include "core/net/download.h"
+#include "instances/store.h"
 
 // What the readers of the pack formats have in common.
 namespace qm::content {
@@ -24,7 +25,7 @@ class NewPack {
 public:
     explicit NewPack(Instance described);
 
-    const Instance& instance() const { return instance_; }
+    const Instance& instance() const { return unfinished_.record(); }
 
     /// Of several items for one path, only the first.
     void download(std::vector<DownloadItem> items, DownloadHandle* handle = nullptr) const;
@@ -40,7 +41,7 @@ public:
 private:
     void install(const InstallItem& item, const std::set<std::string>& listed);
 
-    Instance instance_;
+    instances::UnfinishedInstance unfinished_;
     ProgressTask progress_;
     std::vector<std::string> missing_;
 };

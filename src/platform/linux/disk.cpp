@@ -51,12 +51,6 @@ bool is_junction(const fs::path& /*folder*/) {
     return false;
 }
 
-void swap_folders(const fs::path& a, const fs::path& b) {
-    if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) fail_with_errno();
-    swap_by_renaming(a, b);
-}
-
 std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const fs::path& file) {
     auto opened = open_path(file, O_WRONLY | O_CREAT | O_APPEND, 0644);
     // Empty it only once the lock shows that no other launcher is writing it.

@@ -66,10 +66,6 @@ bool is_junction(const fs::path& folder) {
            IsReparseTagNameSurrogate(facts.dwReserved0);
 }
 
-void swap_folders(const fs::path& a, const fs::path& b) {
-    swap_by_renaming(a, b);
-}
-
 std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const fs::path& file) {
     auto opened = open_for_writing(file, FILE_SHARE_READ | FILE_SHARE_DELETE, CREATE_ALWAYS);
     if (!opened) return nullptr;
