@@ -40,7 +40,8 @@ TEST_F(Content, AModThatIsInUseGetsNoSecondVersionBesideIt) {
                       {.project_id = "p", .title = name});
     };
     place("old.jar");
-    const std::ifstream held_by_game{mods / "old.jar"};
+    // Not for reading alone, which the launcher does without keeping a file in its place.
+    const std::fstream held_by_game{mods / "old.jar"};
     EXPECT_EQ(error_of([&] { place("new.jar"); }), "Couldn't replace old.jar — is the game running?");
     EXPECT_THAT(listed(), ElementsAre("old.jar|old.jar|"));
 }
