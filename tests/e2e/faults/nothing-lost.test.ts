@@ -14,6 +14,7 @@ import { type Belongings, belongingsOf, pathsIn, worldFiles } from "./belongings
 
 const ROUNDS = Number(process.env.QM_FAULT_ROUNDS ?? 2);
 const REAL_DISK = process.env.QM_FAULT_TMPFS === "1";
+const ROOMY = "8g";
 const instance = "survival";
 
 interface Action {
@@ -145,7 +146,7 @@ class Trial {
 }
 
 function mountSmallDisk(folder: string): Disposable {
-  execFileSync("mount", ["--mkdir", "-t", "tmpfs", "-o", "size=32m", "tmpfs", folder]);
+  execFileSync("mount", ["--mkdir", "-t", "tmpfs", "-o", `size=${ROOMY}`, "tmpfs", folder]);
   return { [Symbol.dispose]: () => execFileSync("umount", ["--lazy", folder]) };
 }
 
@@ -157,9 +158,10 @@ function fillDisk({ home }: Machine, launcher: Launcher, room: number): () => vo
     limit(`${room}`);
     return () => limit("unlimited");
   }
-  const { bavail, bsize } = statfsSync(home.appData);
-  const filler = home.write("../filler", Buffer.alloc(bavail * bsize - room));
-  return () => rmSync(filler);
+  const resize = (size: string) => execFileSync("mount", ["-o", `remount,size=${size}`, home.appData]);
+  const { blocks, bfree, bsize } = statfsSync(home.appData);
+  resize(`${(blocks - bfree) * bsize + room - (room % bsize)}`);
+  return () => resize(ROOMY);
 }
 
 describe.for<ActionName>([
