@@ -6,6 +6,7 @@
 
 #include "base/record.h"
 #include "base/tasks.h"
+#include "base/text.h"
 
 namespace qm::host {
 namespace {
@@ -23,6 +24,12 @@ const std::map<std::string_view, void (Window::*)()> window_actions{
     {"host:window.hide", &Window::hide},
     {"host:window.set_focus", &Window::focus},
 };
+
+/// A page puts the id first, so even a call that is nested too deeply to be read need not wait for ever.
+std::string leading_id(std::string_view message) {
+    const auto rest = without_prefix(message, R"({"id":")");
+    return std::string{rest.substr(0, rest.find('"'))};
+}
 
 constexpr std::array drag_events{"host:drag-enter", "host:drag-over", "host:drag-drop", "host:drag-leave"};
 
@@ -76,12 +83,12 @@ Window* Host::find_window(std::string_view label) {
 
 void Host::page_sent(const std::string& label, std::string_view message) {
     auto request = try_parse_json(message);
-    if (!request || !request->is_object()) return;
-
-    const auto reply = [this, label, id = to_json_text(text_at(*request, "id"))](auto key,
-                                                                                 const std::string& json) {
+    const auto id = to_json_text(request ? text_at(*request, "id") : leading_id(message));
+    const auto reply = [this, label, id](auto key, const std::string& json) {
         answer({label, fmt::format(R"({{"id":{},"{}":{}}})", id, key, json)});
     };
+    if (!request || !request->is_object()) return reply("error", R"("the call cannot be read")");
+
     PageCall call{
         .window = label,
         .command = text_at(*request, "command"),

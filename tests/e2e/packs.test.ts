@@ -56,14 +56,19 @@ test("an archive that is no pack, or leads outside, makes nothing", async ({ app
 
   symlinkSync(home.root, home.path("overrides"));
   execFileSync("zip", ["--quiet", "--symlinks", "link.zip", "overrides"], { cwd: home.dataDir });
-  const names = ["../../../out", "..\\..\\..\\out", home.path("out"), "C:/out"];
+  const names = ["../../../out", "..\\..\\..\\out", home.path("out"), "C:/out", `${"a/".repeat(500)}deep`];
   for (const hostile of [
     "text",
     home.bytes("link.zip"),
+    zip({ "manifest.json": " ".repeat(17 << 20) }),
     ...names.map((name) => mrpack("P", [], { [name]: "x" })),
   ]) {
     expect(await failure(hostile)).toMatch(/^The file isn't a valid modpack \(zip\): /);
   }
+  // Entries that each claim almost 4 GB, in their record of the archive's directory.
+  const bomb = zip(Object.fromEntries(Array.from({ length: 5000 }, (_, number) => [number, ""])));
+  for (const { index } of bomb.toString("latin1").matchAll(/PK\cA\cB/g)) bomb.writeUInt32LE(4e9, index + 24);
+  expect(await failure(bomb)).toBe("The modpack doesn't fit on the disk");
   expect(home.exists("out")).toBe(false);
   expect(home.list("instances")).toEqual(["a"]);
   expect(home.list("cache/import")).toEqual([]);

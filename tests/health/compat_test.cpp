@@ -79,6 +79,13 @@ TEST_F(ModScan, PassesOverWhatIsDamagedOrSwitchedOff) {
     EXPECT_THAT(each(found, &ModMeta::version), ElementsAre("0"));
 }
 
+TEST_F(ModScan, EndlessAliasesDoNotFillTheMemory) {
+    Texts aliases;
+    for (int number = 0; number < 3000; ++number) aliases.push_back(std::to_string(number));
+    add_mod("many", "1", R"("provides": )" + to_json_text(aliases));
+    EXPECT_THAT(scan_mods(id).size(), testing::AllOf(testing::Gt(100u), testing::Lt(300u)));
+}
+
 TEST_F(ModScan, NoticesAFileThatWasReplacedSinceTheLastScan) {
     for (const auto& [version, age] : {std::pair{"1", 2h}, std::pair{"2", 1h}}) {
         write_zip(mods / "a.jar",

@@ -30,9 +30,12 @@ std::optional<ModMeta> parse_metadata(std::string text) {
     const auto root = parse_json(text);
     const auto id = as_text(json_at(root, "id"));
     if (!id) return std::nullopt;
+    auto aliases = as_texts(json_at(root, "provides"));
+    // Each alias costs a copy of the whole record. A real mod has room for hundreds.
+    aliases.resize(std::min(aliases.size(), largest_metadata / text.size()));
     return ModMeta{.id = *id,
                    .version = as_text(json_at(root, "version")).value_or(std::string{unknown_version}),
-                   .provides = as_texts(json_at(root, "provides")),
+                   .provides = std::move(aliases),
                    .depends = read_declarations(json_at(root, "depends")),
                    .breaks = read_declarations(json_at(root, "breaks"))};
 }
