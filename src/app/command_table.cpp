@@ -24,6 +24,12 @@ void CommandTable::add(std::string name, Command command) {
     commands_.emplace(std::move(name), std::move(command));
 }
 
+std::map<std::string, CommandTable::Keys> CommandTable::keys_by_command() const {
+    std::map<std::string, Keys> keys;
+    for (const auto& [name, command] : commands_) keys[name] = command.keys;
+    return keys;
+}
+
 CommandResult CommandTable::run(const Command& command, const CommandCall& call) {
     try {
         Arguments arguments{call, command.keys};

@@ -51,6 +51,8 @@ public:
     }
 
     bool contains(std::string_view name) const { return commands_.contains(name); }
+    /// The keys of every command, by its name.
+    std::map<std::string, Keys> keys_by_command() const;
 
     /// Returns at once; `answer` is called exactly once, on any thread.
     void dispatch(CommandCall call, std::function<void(CommandResult)> answer);

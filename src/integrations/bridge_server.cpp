@@ -9,7 +9,6 @@
 #include "base/tasks.h"
 #include "base/text.h"
 #include "core/logger.h"
-#include "core/net/tcp.h"
 #include "integrations/bridge_routes.h"
 
 namespace qm::integrations {
@@ -32,8 +31,7 @@ struct Request {
     std::string body;
 };
 
-/// False when the peer has finished sending.
-bool read_more(const TcpStream& stream, std::string& bytes, Deadline deadline) {
+bool read_from(const TcpStream& stream, std::string& bytes, Deadline deadline) {
     char piece[2048];
     const auto length = stream.read_some(piece, deadline);
     bytes.append(piece, length);
@@ -58,11 +56,10 @@ Request parse_head(std::string_view head) {
     return request;
 }
 
-/// Nothing for a head that never ends.
-std::optional<Request> read_request(const TcpStream& stream) {
+std::optional<Request> read_request(const ReadMore& read_more) {
     std::string bytes;
     for (const auto deadline = Clock::now() + time_limit; !contains(bytes, end_of_head);) {
-        if (bytes.size() > longest_head || !read_more(stream, bytes, deadline)) return std::nullopt;
+        if (bytes.size() > longest_head || !read_more(bytes, deadline)) return std::nullopt;
     }
     const auto head_length = bytes.find(end_of_head);
     auto request = parse_head(std::string_view{bytes}.substr(0, head_length));
@@ -70,7 +67,7 @@ std::optional<Request> read_request(const TcpStream& stream) {
     request.body = bytes.substr(head_length + end_of_head.size());
     const auto deadline = Clock::now() + time_limit;
     while (request.body.size() < std::min(request.content_length, longest_body)) {
-        if (!read_more(stream, request.body, deadline)) break;
+        if (!read_more(request.body, deadline)) break;
     }
     return request;
 }
@@ -99,17 +96,16 @@ std::string answer(const Request& request, const std::string& secret) {
 void discard_unread(const TcpStream& stream) try {
     stream.finish_sending();
     const auto deadline = Clock::now() + time_limit;
-    for (std::string unread; read_more(stream, unread, deadline);) unread.clear();
+    for (std::string unread; read_from(stream, unread, deadline);) unread.clear();
 } catch (const ErrorChain&) {
     // The reply is out; a peer that lingers or resets has lost nothing.
 }
 
 void serve_connection(const TcpStream& stream, const std::string& secret) {
     try {
-        const auto request = read_request(stream);
-        if (!request) return;
-        const auto reply = answer(*request, secret);
-        stream.write(reply, Clock::now() + time_limit);
+        const auto reply = answer_bridge_request(std::bind_front(read_from, stream), secret);
+        if (!reply) return;
+        stream.write(*reply, Clock::now() + time_limit);
         discard_unread(stream);
     } catch (const TimedOut&) {
         logger.debug("bridge: request failed: deadline has elapsed");
@@ -132,6 +128,12 @@ void accept_connections(const TcpListener& listener, const std::string& secret) 
 }
 
 }  // namespace
+
+std::optional<std::string> answer_bridge_request(const ReadMore& read_more, const std::string& secret) {
+    const auto request = read_request(read_more);
+    if (!request) return std::nullopt;
+    return answer(*request, secret);
+}
 
 void start_bridge() {
     const auto published = endpoint.lock();

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/tasks.h"
 #include "platform/system.h"
+#include "support/home.h"
 
 int main(int argc, char** argv) {
     using namespace qm;
@@ -11,12 +12,8 @@ int main(int argc, char** argv) {
 
     int exit_code = 0;
     {
-        // No test may touch the developer's own launcher or keyring.
         const TemporaryFolder home;
-        for (const auto* name : {"XDG_DATA_HOME", "APPDATA", "LOCALAPPDATA", "USERPROFILE"}) {
-            platform::set_environment_variable(name, to_text(home.path()));
-        }
-        platform::set_environment_variable("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+        test::use_home(home.path());
         exit_code = RUN_ALL_TESTS();
     }
     end_process(exit_code);

@@ -94,17 +94,22 @@ ServerStatus ask_status(const std::string& host, std::uint16_t port, Deadline de
     stream.write(handshake(host, port) + packet(status_packet), deadline);
     const auto reply = read_packet(stream, deadline);
     const auto status_time = Clock::now() - start;
-    const auto status = status_in(reply);
+    auto status = parse_status(reply);
     const auto latency = measure_echo(stream, deadline).value_or(status_time);
+    status.ping_ms = std::chrono::duration_cast<Milliseconds>(latency).count();
+    return status;
+}
+
+}  // namespace
+
+ServerStatus parse_status(std::string_view reply) {
+    const auto status = status_in(reply);
     return {.online = as_integer(json_at(status, "players", "online")).value_or(0),
             .max = as_integer(json_at(status, "players", "max")).value_or(0),
             .motd = description_text(json_at(status, "description")),
             .version = text_at(status, "version", "name"),
-            .icon = icon_of(status),
-            .ping_ms = std::chrono::duration_cast<Milliseconds>(latency).count()};
+            .icon = icon_of(status)};
 }
-
-}  // namespace
 
 ServerStatus ping_server(const std::string& address) {
     const auto server = follow_srv_record(parse_server_address(address));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qm::instances {
 
@@ -26,6 +27,9 @@ struct ServerStatus {
         field("pingMs", self.ping_ms);
     }
 };
+
+/// What the body of a status packet tells, which is all but the latency.
+ServerStatus parse_status(std::string_view reply);
 
 /// Asks a server for its status as the game's server list does, and gives it five seconds to answer.
 ServerStatus ping_server(const std::string& address);

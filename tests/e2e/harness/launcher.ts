@@ -34,6 +34,8 @@ export class Launcher {
   starts = 0;
   /** What the host adds to every page. */
   pageScript = "";
+  /** The argument keys of every command in the back end's table. */
+  commands: Record<string, string[]> = {};
   /** Emits "batch" (window, messages) for what is sent to a page, and each answer under its request's id. */
   readonly traffic = new EventEmitter().setMaxListeners(0);
   readonly program: Program;
@@ -178,6 +180,7 @@ export class Launcher {
     switch (message.type) {
       case "ready":
         this.pageScript = message.pageScript;
+        this.commands = message.commands;
         this.starts++;
         break;
       case "window":

@@ -6,6 +6,7 @@
 #include <future>
 #include <iostream>
 
+#include "app/commands/areas.h"
 #include "app/entry.h"
 #include "base/encoding.h"
 #include "base/record.h"
@@ -134,7 +135,11 @@ public:
 
 private:
     void run_loop() override {
-        post([] { tell_harness({{"type", "ready"}, {"pageScript", page_script(transport)}}); });
+        post([] {
+            tell_harness({{"type", "ready"},
+                          {"pageScript", page_script(transport)},
+                          {"commands", to_json(app::all_commands().keys_by_command())}});
+        });
         spawn([this] { listen_to_harness(); });
         while (!stopped_) next_work()();
     }

@@ -11,7 +11,7 @@ const IDEAS = [
 export function serveAssistant(service: Service): void {
   service.post("/social/modbot", (request: Request) => {
     const { lang, mc, messages } = request.json();
-    const picks = IDEAS.filter(({ about }) => about.test(messages.at(-1).content));
+    const picks = IDEAS.filter(({ about }) => about.test(messages.at(-1)?.content ?? ""));
     const reply = lang === "en" ? `Here is what I'd pick for ${mc}.` : `Tohle bych vybral pro ${mc}.`;
     return { reply, limited: true, picks: picks.map(({ query, reason }) => ({ query, reason })) };
   });
