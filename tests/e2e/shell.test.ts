@@ -190,6 +190,16 @@ test("a dialog keeps the keyboard to itself, and Escape closes only the picker a
   expect(await opener.locator(".ico.tinted .mc-icon").count()).toBe(1);
 });
 
+test("the window can be moved and closed while the first-start guide covers it", async ({ machine }) => {
+  const launcher = await machine.start({ settings: { onboarded: false } });
+  const page = await untilStarted(await launcher.open("main", { viewport: SMALLEST_WINDOW }));
+  await page.getByRole("dialog", { name: "Setup guide" }).waitFor();
+  await page.mouse.click(200, 20);
+  await expect.poll(() => launcher.windows.main?.dragCount).toBe(1);
+  await page.locator(".titlebar").getByRole("button", { name: "Close" }).click();
+  await expect.poll(() => launcher.windows.main?.visible).toBeFalsy();
+});
+
 test("sounds play until they are switched off", async ({ launcher }) => {
   const prepare = (page: Page) =>
     page.addInitScript(`window.tones = [];

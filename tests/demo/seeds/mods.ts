@@ -57,16 +57,10 @@ const seed: Seed = async (machine) => {
     .add(2, "Shy Furniture", { summary: "Can only be downloaded in a browser." })
     .publish(2, 20, { manual: true });
 
-  machine.home.write("instances/dilna/instance.json", {
-    name: "Dílna",
-    icon: "wrench",
-    mcVersion: "1.21.4",
-    loader: "fabric",
-  });
   const launcher = await machine.start({ installation: { curseforgeKey: CURSEFORGE_KEY } });
-  for (const project of ["fabric-api", "iris", "lithium", "jade"]) {
+  for (const project of ["fabric-api", "iris", "lithium", "jade", "zoomify"]) {
     await launcher.invoke("install_content", {
-      instance: "dilna",
+      instance: "udoli-smp",
       source: "modrinth",
       project,
       kind: "mod",

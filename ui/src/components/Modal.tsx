@@ -23,6 +23,7 @@ export function DialogFrame({ onClose, backdropClassName, ...frameProps }: Dialo
       className={cx("overlay", backdropClassName)}
       onPointerDown={(event) => event.target === event.currentTarget && onClose()}
     >
+      <div className="overlay-handle" data-drag-region />
       <div ref={frame} role="dialog" aria-modal tabIndex={-1} {...frameProps} />
     </div>,
     document.body,

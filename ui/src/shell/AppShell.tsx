@@ -29,16 +29,11 @@ export function AppShell() {
       </div>
 
       <SearchPalette />
-
       <MusicPanel />
-
       {settings && !settings.onboarded && <Onboarding settings={settings} />}
       <PartyPrompts />
-
       <ToastStack />
-
       <CrashDialog />
-
       <LaunchCard />
     </>
   );

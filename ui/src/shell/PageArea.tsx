@@ -8,7 +8,7 @@ export function PageArea() {
   const identity = [nav.page, nav.id, nav.page === "browse" && nav.q].join("/");
   return (
     <Boundary key={identity} name="page" frame={Page}>
-      {PAGES[nav.page]?.(nav)}
+      {PAGES[nav.page](nav)}
     </Boundary>
   );
 }

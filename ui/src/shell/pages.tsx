@@ -12,7 +12,7 @@ import { SettingsPage } from "../pages/settings/SettingsPage";
 import type { NavEntry, PageId } from "../runtime";
 
 /** What the page area shows for a navigation entry. */
-export const PAGES: Partial<Record<PageId, (nav: NavEntry) => ReactNode>> = {
+export const PAGES: Record<PageId, (nav: NavEntry) => ReactNode> = {
   home: () => <HomePage />,
   accounts: () => <AccountsPage />,
   clips: () => <ClipsPage />,
