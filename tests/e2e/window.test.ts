@@ -13,6 +13,20 @@ function cover(window: RealWindow, html: string) {
 }
 
 describe("the real window", () => {
+  test("does not take its own sounds for music", async ({ machine }) => {
+    const window = await machine.startWindow();
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.click(".titlebar-search");
+    const listNames = ["--print-reply", "--dest=org.freedesktop.DBus", "/", "org.freedesktop.DBus.ListNames"];
+    const desktop = await machine.desktop();
+    await waitFor("the web view's player", async () =>
+      (await desktop.run("dbus-send", ...listNames)).includes("org.mpris"),
+    );
+    expect(await window.invoke("media_state", { prefer: null, knownThumb: null })).toBeNull();
+  });
+
   test("opens centred, answers commands, comes back on a second start and closes with 0", async ({
     machine,
     home,

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "platform/system.h"
 
 namespace qm::platform {
 namespace {
@@ -151,13 +152,21 @@ private:
     std::optional<ErrorChain> failure_;
 };
 
+/// WebKitGTK announces the pages' own sounds as a player, named after the hash of the program's path.
+std::string own_name_prefix() {
+    g_autofree char* hash = g_compute_checksum_for_string(G_CHECKSUM_SHA256, executable_path().c_str(), -1);
+    return std::string{name_prefix} + "org.webkit.app-" + hash;
+}
+
 std::vector<std::string> player_names(const Bus& bus) {
     const auto reply = call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                             "ListNames", nullptr, "(as)");
     g_auto(GStrv) all = nullptr;
     g_variant_get(reply.get(), "(^as)", &all);
     std::vector<std::string> names{all, all + g_strv_length(all)};
-    std::erase_if(names, [](const std::string& name) { return !name.starts_with(name_prefix); });
+    std::erase_if(names, [own = own_name_prefix()](const std::string& name) {
+        return !name.starts_with(name_prefix) || name.starts_with(own);
+    });
     // The bus keeps no order, and the choice among equals must not jump about.
     std::ranges::sort(names);
     return names;
