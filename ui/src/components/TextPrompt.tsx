@@ -21,7 +21,9 @@ export function TextPrompt({ question, initial = "", confirmLabel, onAnswer, onC
 
   const footer = (
     <>
-      <Button onClick={onClose}>{tr("Zrušit", "Cancel")}</Button>
+      <Button variant="ghost" onClick={onClose}>
+        {tr("Zrušit", "Cancel")}
+      </Button>
       <Button variant="primary" busy={busy} onClick={confirm}>
         {confirmLabel}
       </Button>

@@ -10,7 +10,6 @@ export function Page({ className, ...rest }: ComponentProps<"div">) {
 interface PageHeaderProps {
   title: ReactNode;
   subtitle?: ReactNode;
-  /** "v2" gives the larger form. */
   className?: string;
   /** The controls at the right end. */
   children?: ReactNode;

@@ -39,7 +39,7 @@ export function PlanDialog<Plan extends { undoAvailable: boolean }, Entry extend
   const planFooter = (
     <>
       {plan?.undoAvailable && undoButton(texts.undoLast)}
-      <Button disabled={working} onClick={close}>
+      <Button variant="ghost" disabled={working} onClick={close}>
         {tr("Zrušit", "Cancel")}
       </Button>
       <Button

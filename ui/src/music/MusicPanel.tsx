@@ -82,7 +82,7 @@ function Panel() {
   return (
     <section
       ref={ref}
-      className={cx("music-panel", dragging && "dragging")}
+      className={cx("music-panel", !style && "in-corner", dragging && "dragging")}
       style={style}
       aria-label={tr("Přehrávač hudby", "Music player")}
     >

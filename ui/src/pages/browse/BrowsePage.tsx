@@ -17,6 +17,8 @@ import "./browse.css";
 const TYPING_PAUSE_MS = 300;
 const SOURCES = (["modrinth", "curseforge"] as const).map((value) => ({ value, label: sourceName(value) }));
 
+const pageTitle = () => tr("Mody a modpacky", "Mods and modpacks");
+
 interface BrowsePageProps {
   instanceId?: string;
   initialKind?: string;
@@ -34,7 +36,14 @@ export function BrowsePage(props: BrowsePageProps) {
   if (instance && instance.id !== chosenId) choose(instance.id);
   return (
     <Page className="browse">
-      {instance ? <Catalogue {...props} instance={instance} onChoose={choose} /> : <NoInstance />}
+      {instance ? (
+        <Catalogue {...props} instance={instance} onChoose={choose} />
+      ) : (
+        <>
+          <PageHeader title={pageTitle()} />
+          <NoInstance />
+        </>
+      )}
     </Page>
   );
 }
@@ -82,8 +91,8 @@ function Catalogue({
           />
         )}
         <PageHeader
-          className="v2 grow"
-          title={tr("Mody a modpacky", "Mods and modpacks")}
+          className="grow"
+          title={pageTitle()}
           subtitle={
             isModpack
               ? tr("Modpack si vytvoří vlastní instanci", "A modpack creates its own instance")

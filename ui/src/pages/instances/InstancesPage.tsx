@@ -82,7 +82,6 @@ export function InstancesPage() {
   return (
     <Page>
       <PageHeader
-        className="v2"
         title={tr("Instance", "Instances")}
         subtitle={tr(
           `${instances.length} instancí · klikni pro detail, ▶ pro spuštění`,

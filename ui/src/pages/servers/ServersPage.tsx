@@ -21,15 +21,16 @@ export function ServersPage() {
   return (
     <Page>
       <PageHeader
-        className="v2"
         title={tr("Servery", "Servers")}
         subtitle={tr(
           "Připojení jedním klikem s vybranou instancí",
           "One-click join with the chosen instance",
         )}
       >
-        <IconButton icon="refresh" label={tr("Obnovit", "Refresh")} onClick={reload} />
-        {addButton}
+        <div className="inline">
+          <IconButton icon="refresh" label={tr("Obnovit", "Refresh")} onClick={reload} />
+          {addButton}
+        </div>
       </PageHeader>
       <ErrorNotice error={error} onRetry={reload} />
       {servers?.length === 0 && (

@@ -79,7 +79,6 @@ export function SettingsPage({ section }: { section?: string }) {
   return (
     <Page>
       <PageHeader
-        className="v2"
         title={t("Nastavení")}
         subtitle={tr("Vzhled, hra, hudba a účty", "Look, game, music and accounts")}
       />

@@ -1,4 +1,5 @@
 import type { ComponentProps, ReactNode } from "react";
+import { keepInView } from "../../components";
 import { cx, layoutRect } from "../../runtime";
 
 interface NavButtonProps extends ComponentProps<"button"> {
@@ -18,7 +19,7 @@ function placeTip({ currentTarget: button }: { currentTarget: HTMLElement }) {
 /** A row of the wide sidebar, an icon with a tooltip in the narrow one. Children go to its end. */
 export function NavButton({ icon, label, tip, active, className, children, ...rest }: NavButtonProps) {
   return (
-    <div className="nav-item">
+    <div ref={active ? keepInView : undefined} className="nav-item">
       <button
         type="button"
         className={cx("navbtn", active && "active", className)}

@@ -98,7 +98,7 @@ export function ModAssistantDialog({ onClose }: { onClose: () => void }) {
           ? tr(`Vybráno ${count} modů`, `${count} mods selected`)
           : tr("Vyber mody z návrhů", "Pick mods from the suggestions")}
       </span>
-      <Button disabled={building} onClick={onClose}>
+      <Button variant="ghost" disabled={building} onClick={onClose}>
         {tr("Zavřít", "Close")}
       </Button>
       <Button variant="primary" icon="box" busy={building} disabled={count === 0} onClick={() => run(build)}>
@@ -140,7 +140,7 @@ export function ModAssistantDialog({ onClose }: { onClose: () => void }) {
             onToggle={(key) => setSelected(toggled(selected, key))}
           />
           {turns.length === 1 && (
-            <div className="inline wrap">
+            <div className="inline wrap assistant-prompts">
               {ASSISTANT_PROMPTS.map((prompt) => (
                 <Chip key={prompt[1]} onClick={() => ask(tr(...prompt))}>
                   {tr(...prompt)}

@@ -66,7 +66,7 @@ export function PlayerView({ player }: { player: Player }) {
           aria-pressed={muted}
           onClick={player.toggleMute}
         />
-        <span className="grow clip-time">
+        <span className="clip-time">
           {fmtPlayhead(time)} / {fmtPlayhead(duration)}
         </span>
         <Button small title="I" onClick={() => player.setStart(time)}>

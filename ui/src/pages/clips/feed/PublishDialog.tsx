@@ -43,7 +43,7 @@ export function PublishDialog({ clip, onPublished, onClose }: PublishDialogProps
 
   const footer = (
     <>
-      <Button disabled={busy} onClick={onClose}>
+      <Button variant="ghost" disabled={busy} onClick={onClose}>
         {tr("Zrušit", "Cancel")}
       </Button>
       <Button
