@@ -43,7 +43,7 @@ const seed: Seed = async (machine) => {
   home.merge(home.installationFile, installation);
   serveFaces(standIns);
   // With a server of the maker, the home page takes its large pictures from there.
-  service.get("/art/:name.jpg", ({ path }) => landscape(path));
+  service.get("/art/:name.jpg", ({ path }) => landscape(path, 8));
 
   const me = players.add(account.username, undefined, account.uuid);
   me.requests.add(players.add("Kai", PASSWORD));
