@@ -43,7 +43,9 @@ TEST_F(ProcessTest, GetsItsArgumentsFolderAndEnvironmentIntact) {
         Json::parse(run_program(command).output),
         (Json{{"arguments", arguments}, {"folder", to_text(command.working_folder)}, {"extra", "Příliš=1"}}));
     EXPECT_EQ(run_program(child({"exit", "7"})).exit_code, 7);
+#ifndef __SANITIZE_THREAD__  // It turns vfork into fork, so the child cannot tell why it failed.
     EXPECT_THROW(run_program({"no-such-program"}), ErrorChain);
+#endif
 }
 
 TEST_F(ProcessTest, InheritsNoSocketAndPassesBytesUnchanged) {
