@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "base/error.h"
 #include "base/random.h"
 #include "platform/system.h"
 #include "platform/windows/pipes.h"
