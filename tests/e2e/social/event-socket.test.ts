@@ -13,6 +13,8 @@ test("reconnects with growing waits, and sends the presence first", async ({ mac
   socket?.ping("still there?");
   expect(`${socket && (await once(socket, "pong"))}`).toBe("still there?");
 
+  // The server can see the player online before the launcher's own notice of it reaches the page.
+  await socialEvent(launcher, "connected");
   launcher.forgetEvents();
   community.server.service.fault({ path: "/social/ws", times: 1, status: 503 });
   const closed = Date.now();
