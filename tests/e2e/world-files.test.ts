@@ -1,12 +1,16 @@
 import { execFileSync } from "node:child_process";
 import { randomBytes } from "node:crypto";
-import { renameSync, symlinkSync } from "node:fs";
+import { renameSync, rmSync, statSync, symlinkSync, truncateSync } from "node:fs";
 import { setImmediate } from "node:timers/promises";
 import { unzip } from "../stand-ins/fixtures";
 import { expect, test } from "./harness";
 import type { Home } from "./harness/home";
 import type { Launcher } from "./harness/launcher";
+import { PATIENCE_MS } from "./harness/wait";
 
+// Writing some 9 GiB takes long, so the test of an archive beyond 4 GiB runs only when asked for.
+const LARGE = process.env.QM_LARGE_ARCHIVES === "1";
+const GIB = 2 ** 30;
 const WORLD = "instances/a/minecraft/saves/W";
 const backUp = { instance: "a", world: "W" };
 
@@ -77,3 +81,33 @@ test("a full disk leaves the world and its backups as they were", async ({ launc
     expect(home.list("backups/a/worlds")).toEqual(backups);
   }
 });
+
+test.skipIf(!LARGE)(
+  "a backup beyond 4 GiB is read by unzip and restored",
+  { timeout: 10 * PATIENCE_MS },
+  async ({ launcher, home }) => {
+    home.write("instances/a/instance.json", { name: "A" });
+    home.write(`${WORLD}/level.dat`, "level");
+    // Holes take no room on the disk, but the archive stores what they read as.
+    const regions = [0, 1, 2].map((n) => home.write(`${WORLD}/region/r.${n}.0.mca`, `region ${n}`));
+    for (const region of regions) truncateSync(region, 1.5 * GIB);
+    const archive = await launcher.invoke<string>("backup_world", backUp);
+    expect(statSync(archive).size).toBeGreaterThan(4.5 * GIB);
+
+    execFileSync("unzip", ["-tq", archive]);
+    const listing = execFileSync("unzip", ["-Z1", archive], { encoding: "utf8" });
+    expect(listing.split("\n").filter(Boolean).sort()).toEqual([
+      "W/level.dat",
+      "W/region/r.0.0.mca",
+      "W/region/r.1.0.mca",
+      "W/region/r.2.0.mca",
+    ]);
+
+    rmSync(home.path(WORLD), { recursive: true });
+    await launcher.invoke("restore_backup", { instance: "a", file: archive });
+    expect(home.text(`${WORLD}/level.dat`)).toBe("level");
+    const last = home.path(WORLD, "region/r.2.0.mca");
+    expect(statSync(last).size).toBe(1.5 * GIB);
+    expect(execFileSync("head", ["-c", "8", last], { encoding: "utf8" })).toBe("region 2");
+  },
+);

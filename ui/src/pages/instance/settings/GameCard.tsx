@@ -2,6 +2,9 @@ import { Button, MemorySlider, SettingRow, SwitchRow, TextInput } from "../../..
 import { fmtMemory, isWindowSize, tr, useStore } from "../../../runtime";
 import type { DraftProps } from "./useDraft";
 
+/** What the launcher uses until its settings have been read. */
+const LAUNCHER_SIZE = { width: 1280, height: 720 };
+
 const VERSIONS_WITH_QUELMAR_MOD = /^(1\.21\.(9|10|11)|26\.[123](\.\d+)?)$/;
 
 function MemoryRow({ draft, edit }: DraftProps) {
@@ -29,13 +32,13 @@ function MemoryRow({ draft, edit }: DraftProps) {
 }
 
 function SizeInput({ name, label, draft, edit }: DraftProps & { name: "width" | "height"; label: string }) {
-  const usual = useStore((state) => state.settings?.[name]);
+  const usual = useStore((state) => state.settings?.[name]) ?? LAUNCHER_SIZE[name];
   return (
     <TextInput
       className="instance-size"
       inputMode="numeric"
       aria-label={label}
-      placeholder={usual?.toString()}
+      placeholder={usual.toString()}
       value={draft[name] ?? ""}
       onChange={(text) => isWindowSize(Number(text)) && edit({ [name]: Number(text) || null })}
     />

@@ -2,7 +2,7 @@ import { useState } from "react";
 import { api } from "../../../host";
 import { LOADER_LABEL, tr, useAsync } from "../../../runtime";
 import { useLoaderVersions } from "../fields";
-import { type Choices, describeInstance, FIRST_CHOICES, withChange } from "./choices";
+import { type Choices, describeInstance, FIRST_CHOICES, installsMods, withChange } from "./choices";
 
 export type NewInstance = ReturnType<typeof useNewInstance>;
 
@@ -13,6 +13,7 @@ export function useNewInstance() {
   const newestRelease = gameVersions.data?.find(({ kind }) => kind === "release")?.id ?? "";
   const choices = { ...chosen, mcVersion: chosen.mcVersion || newestRelease };
   const { loader, mcVersion, templates, optimize } = choices;
+  const isVanilla = loader === "vanilla";
 
   const loaderVersions = useLoaderVersions(loader, mcVersion);
   const label = LOADER_LABEL[loader];
@@ -26,12 +27,13 @@ export function useNewInstance() {
     change: (change: Partial<Choices>) => setChosen((before) => withChange(before, change)),
     gameVersions,
     loaderVersions: { list: loaderVersions.list, error: loaderError },
-    canCreate: mcVersion !== "" && loaderError === null,
+    // Mods need a loader.
+    canCreate: mcVersion !== "" && loaderError === null && !(isVanilla && installsMods(choices)),
     create: () =>
       api.createInstance(
         describeInstance(choices),
-        templates.map(({ id }) => id),
-        optimize,
+        isVanilla ? [] : templates.map(({ id }) => id),
+        optimize && !isVanilla,
       ),
   };
 }
