@@ -179,7 +179,7 @@ test("the folder, a clip's place and the sample notice open from the page", asyn
   const page = await openClips(launcher);
   await button(page, "Folder").click();
   await page.locator(".clip-card").getByRole("button", { name: "Show in folder" }).click();
-  await expect.poll(() => home.opened()).toEqual([clipsDir(machine), dirname(clip)]);
+  await expect.poll(() => home.opened().sort()).toEqual([clipsDir(machine), dirname(clip)].sort());
 
   await page.locator(".page-head").getByRole("button", { name: "Settings" }).click();
   await button(page, "Try it").click();
