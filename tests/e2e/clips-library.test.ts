@@ -1,7 +1,15 @@
 import { rmSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import type { Page } from "playwright-core";
-import { expect, type Launcher, screenshot, test } from "./harness";
+import {
+  expect,
+  type Launcher,
+  layoutFaults,
+  SMALLEST_WINDOW,
+  screenshot,
+  test,
+  untilStarted,
+} from "./harness";
 import { clipsDir, flashesAndBeeps, makeClip, probe } from "./harness/recording";
 
 const trashed = "../Trash/files";
@@ -158,4 +166,65 @@ test("a clip plays and seeks in the real window", async ({ machine }) => {
   await window.click("button[aria-label=Pause]");
   await window.click(".clip-timeline");
   await videoIs("!video.seeking && Math.round(video.currentTime) === 20");
+  await window.screenshot("clips-editor-linux");
+});
+
+test("the folder, a clip's place and the sample notice open from the page", async ({
+  machine,
+  home,
+  launcher,
+}) => {
+  const clip = await makeClip(join(clipsDir(machine), "PvP", "Duel.mp4"), { seconds: 1 });
+  const overlay = await launcher.open("overlay");
+  const page = await openClips(launcher);
+  await button(page, "Folder").click();
+  await page.locator(".clip-card").getByRole("button", { name: "Show in folder" }).click();
+  await expect.poll(() => home.opened().sort()).toEqual([clipsDir(machine), dirname(clip)].sort());
+
+  await page.locator(".page-head").getByRole("button", { name: "Settings" }).click();
+  await button(page, "Try it").click();
+  await overlay.getByText("This is how the in-game notification looks").waitFor();
+  await expect.poll(() => launcher.windows.overlay?.visible).toBe(true);
+  expect(launcher.windows.overlay?.focusCount).toBe(0);
+  await overlay.locator("#card.hidden").waitFor({ state: "attached", timeout: 8000 });
+  await expect.poll(() => launcher.windows.overlay?.visible).toBe(false);
+});
+
+test.for(["cs", "en"])("the clips pages fit both window sizes in %s", async (language, { machine }) => {
+  const folder = join(clipsDir(machine), "Přežití ve dvou");
+  await makeClip(join(folder, "Nejlepší souboj celého večera na serveru.mp4"), { audioTracks: 3 });
+  await makeClip(join(clipsDir(machine), "Survival 2025-01-02 03-04-05.mp4"), { seconds: 2 });
+  const page = await untilStarted(await (await machine.start({ settings: { language } })).open());
+  const inLanguage = (cs: string, en: string) => (language === "cs" ? cs : en);
+
+  async function inspect(name: string, landmark: string) {
+    await page.locator(landmark).first().waitFor();
+    for (const size of [SMALLEST_WINDOW, { width: 1180, height: 720 }]) {
+      await page.setViewportSize(size);
+      await screenshot(page, `${name}-${language}-${size.width}`);
+      expect.soft(await layoutFaults(page), name).toEqual([]);
+    }
+  }
+
+  await page
+    .locator(".sidebar")
+    .getByRole("button", { name: inLanguage("Klipy", "Clips") })
+    .click();
+  await inspect("clips", ".clip-card img");
+  await page.locator(".clip-card").first().click();
+  await inspect("clips-editor", ".clip-timeline img");
+  await page.keyboard.press("Escape");
+  await page
+    .locator(".page-head")
+    .getByRole("button", { name: inLanguage("Nastavení", "Settings") })
+    .click();
+  await inspect("clips-settings", ".modal");
+  await page.keyboard.press("Escape");
+  await button(page, "Feed").click();
+  await inspect("clips-feed", ".page");
+  await page
+    .locator(".sidebar")
+    .getByRole("button", { name: inLanguage("Natáčení", "Recording") })
+    .click();
+  await inspect("recording", ".recording-columns");
 });

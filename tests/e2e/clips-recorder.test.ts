@@ -202,6 +202,18 @@ test("a game runs although ffmpeg is missing", async ({ machine, home }) => {
   expect(await game.end(launcher, 0)).toMatchObject({ code: 0 });
 });
 
+test("without a sound server the game runs and the picture is recorded alone", async ({ machine }) => {
+  const game = addPlayable(machine, { script: ["stay"] });
+  const launcher = await machine.start(await prepare(machine));
+  await game.play(launcher);
+  await next(launcher, "recording");
+  expect(await recorderLog(launcher)).toMatch(
+    /game audio unavailable: sound server: .*\n.*microphone unavailable: sound server: .*\n.*audio: $/m,
+  );
+  expect(await launcher.invoke("clips_status")).toMatchObject({ error: null, gameRunning: true });
+  expect(await game.end(launcher, 0)).toMatchObject({ code: 0 });
+});
+
 test("only the user can open the audio pipes", async ({ machine, home }) => {
   await startSoundServer(machine);
   home.install("ffmpeg", 'for pipe; do [ -p "$pipe" ] && stat -c "Error: mode %a" "$pipe" >&2; done; exit 1');

@@ -54,6 +54,6 @@ export function useLibrary() {
   useHostEvent("clips-thumb", ({ path, thumb }) => setNewThumbs((known) => ({ ...known, [path]: thumb })));
   useHostEvent("clips-toast", ({ kind, text }) => toast(text, kind === "error" ? "error" : "info"));
 
-  const thumbOf = (clip: ClipInfo) => clip.thumb ?? newThumbs[clip.path];
+  const thumbOf = (clip: ClipInfo) => newThumbs[clip.path] ?? clip.thumb;
   return { list, error, freshPath, thumbOf, reload, add, replace, remove };
 }
