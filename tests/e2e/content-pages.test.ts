@@ -2,7 +2,7 @@ import type { Locator, Page } from "playwright-core";
 import { mrpack, packFile } from "../stand-ins/modrinth";
 import { fabricMod } from "../stand-ins/mods";
 import { modsOf, test } from "./content-fixtures";
-import { expect, gate, type Launcher, screenshot, waitFor } from "./harness";
+import { expect, gate, type Launcher, layoutFaults, SMALLEST_WINDOW, screenshot, waitFor } from "./harness";
 
 const press = (scope: Page | Locator, name: string) =>
   scope.getByRole("button", { name, exact: true }).first().click();
@@ -197,3 +197,51 @@ test("a pack file is imported from the dialog, which outlasts a bad one", async 
   await toast(page, "Imported: Good", "success");
   await page.getByText("sodium-1.0.0.jar").waitFor();
 });
+
+test.for(["cs", "en"] as const)(
+  "the browse page, a project and the content list fit both window sizes: %s",
+  async (language, { machine, modrinth, home }) => {
+    home.write("instances/a/instance.json", { name: "Survival", mcVersion: "1.21.4", loader: "fabric" });
+    const categories = ["optimization", "utility", "library", "decoration"];
+    const versions = [{ number: "0.14.7+mc1.21.4-build.12", channel: "beta" as const }, { number: "1" }];
+    modrinth.add("lithium", {
+      title: "Lithium",
+      body: "## Faster\nNo **lag**.",
+      pictures: 4,
+      categories,
+      versions,
+    });
+    modrinth.add("long", { title: "A mod whose name goes on and on for a good while", categories });
+    const launcher = await machine.start({ settings: { language } });
+    await launcher.invoke("install_content", {
+      instance: "a",
+      source: "modrinth",
+      project: "lithium",
+      kind: "mod",
+    });
+    const page = await launcher.open();
+    const inLanguage = (cs: string, en: string) => (language === "cs" ? cs : en);
+
+    /** With the part that matters most in view. */
+    async function inspect(name: string, part: Locator) {
+      for (const size of [SMALLEST_WINDOW, { width: 1180, height: 720 }]) {
+        await page.setViewportSize(size);
+        await part.evaluate((element) => element.scrollIntoView({ block: "center", behavior: "instant" }));
+        await screenshot(page, `${name}-${language}-${size.width}`);
+        expect.soft(await layoutFaults(page), name).toEqual([]);
+      }
+    }
+
+    await goTo(page, inLanguage("Mody", "Mods"));
+    await hit(page, "Lithium").getByText(inLanguage("Nainstalováno", "Installed")).waitFor();
+    await inspect("browse", hit(page, "Lithium"));
+    await hit(page, "Lithium").click();
+    await page.getByRole("heading", { name: "Faster" }).waitFor();
+    await inspect("browse-project", page.getByRole("dialog").getByText("0.14.7+mc1.21.4-build.12"));
+    await page.keyboard.press("Escape");
+
+    await goTo(page, inLanguage("Instance", "Instances"));
+    await page.locator(".page").getByText("Survival", { exact: true }).click();
+    await inspect("content", page.locator(".content-list .row").first());
+  },
+);
