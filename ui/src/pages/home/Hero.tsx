@@ -2,7 +2,17 @@ import { type MouseEvent, useRef } from "react";
 import { confettiAt, Icon, Spinner, TaskProgress } from "../../components";
 import { speedrunTimer } from "../../extras/speedrun";
 import { api } from "../../host";
-import { conceal, cx, go, play, tr, useHasProgress, useHostEvent, useIsRunning } from "../../runtime";
+import {
+  conceal,
+  cx,
+  go,
+  play,
+  toastError,
+  tr,
+  useHasProgress,
+  useHostEvent,
+  useIsRunning,
+} from "../../runtime";
 import { destinationOf, useLastPlace } from "../instances/lastPlace";
 import { useVersionArt } from "../instances/versionArt";
 import { createAndPlay, useHomeInstance, useIsCreating } from "./homeInstance";
@@ -36,8 +46,7 @@ export function Hero({ version }: { version: string }) {
   function onPlay({ shiftKey }: MouseEvent, destination?: string) {
     if (shiftKey) speedrunTimer(title);
     else if (!id) createAndPlay(version);
-    // A stop that fails leaves the button as it is until the game ends; the page runtime logs why.
-    else if (running) void api.kill(id);
+    else if (running) api.kill(id).catch(toastError);
     else play(id, destination);
   }
 
