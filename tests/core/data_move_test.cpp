@@ -44,7 +44,8 @@ TEST_F(DataMove, RefusesADestinationThatWouldCostData) {
     EXPECT_EQ(refusal(old_dir / "inner"), "The new folder can't be inside the old one.");
     EXPECT_EQ(refusal(scratch("taken") / ".." / old_dir.filename()),
               "The new folder can't be inside the old one.");
-    EXPECT_EQ(refusal(scratch("link to the old one/instances")), "The new folder can't be inside the old one.");
+    EXPECT_EQ(refusal(scratch("link to the old one/instances")),
+              "The new folder can't be inside the old one.");
     EXPECT_EQ(refusal(""), "Choose the new folder.");
     EXPECT_THAT(refusal(scratch("taken")), HasSubstr("already contains accounts.json"));
     EXPECT_EQ(read_file(scratch("taken/accounts.json")), "someone else's");
