@@ -37,11 +37,14 @@ TEST_F(DataMove, TakesEverythingButTheFixedFilesAndAStaleSaveDoesNotUndoIt) {
 
 TEST_F(DataMove, RefusesADestinationThatWouldCostData) {
     write_file(scratch("taken/accounts.json"), "someone else's");
+    fs::create_directory_symlink(old_dir, scratch("link to the old one"));
     const auto refusal = [](const fs::path& destination) {
         return error_of([&] { move_data_dir(to_text(destination)); });
     };
     EXPECT_EQ(refusal(old_dir / "inner"), "The new folder can't be inside the old one.");
     EXPECT_EQ(refusal(scratch("taken") / ".." / old_dir.filename()),
+              "The new folder can't be inside the old one.");
+    EXPECT_EQ(refusal(scratch("link to the old one/instances")),
               "The new folder can't be inside the old one.");
     EXPECT_EQ(refusal(""), "Choose the new folder.");
     EXPECT_THAT(refusal(scratch("taken")), HasSubstr("already contains accounts.json"));

@@ -47,7 +47,7 @@ TEST_F(Download, AWrongDigestOrACutBodyLeavesNothing) {
                 HasSubstr("sha1 mismatch (" + hex_digest(Hash::Sha1, "data") + " != 404)"));
     EXPECT_EQ(server.requests().size(), 3U);
     EXPECT_THAT(error_of([&] { download_file({server.url("/cut"), target}); }), StartsWith("download "));
-    EXPECT_THAT(read_files(scratch("out")), IsEmpty());
+    EXPECT_FALSE(path_exists(scratch("out")));
 }
 
 TEST_F(Download, OneFailureDoesNotStopTheOthers) {

@@ -123,6 +123,27 @@ describe("the life of the launcher", () => {
     expect(home.text("launcher.log").match(/ - args /g)).toHaveLength(1);
   });
 
+  test("a mode beside it does its job alone, and a near miss of a mode's name is a second start", async ({
+    machine,
+    launcher,
+    home,
+  }) => {
+    await launcher.invoke("host:window.hide");
+    const log = home.text("launcher.log");
+
+    const mode = await machine.run(["--compat", "none"]);
+    expect(mode).toMatchObject({ code: 0, stdout: expect.stringMatching(/^before: \[\]\nerror: /) });
+    expect(mode.stderr).toContain(' - args ["--compat", "none"]\n');
+    expect(launcher.windows.main).toMatchObject({ visible: false });
+
+    for (const nearMiss of ["--Compat", "--compa", "--compatx"]) {
+      expect(await machine.run([nearMiss])).toMatchObject({ code: 0, stdout: "" });
+    }
+    await expect.poll(() => launcher.windows.main).toMatchObject({ visible: true });
+    expect(home.text("launcher.log").startsWith(log)).toBe(true);
+    expect(home.text("launcher.log").match(/ - args /g)).toHaveLength(1);
+  });
+
   test("the logs window is reused while it exists, and closing it ends nothing", async ({ launcher }) => {
     await launcher.invoke("open_logs_window");
     await expect.poll(() => launcher.windows.logs?.page).toBe("index.html?window=logs");

@@ -50,6 +50,30 @@ private:
     std::optional<Digest> digest_;
 };
 
+/// The folders that a download is about to make for its file. Unless it keeps them, the empty ones go again,
+/// so a download that fails leaves no folder behind.
+class NewFolders {
+public:
+    explicit NewFolders(const fs::path& file) {
+        for (auto folder = file.parent_path(); folder.has_relative_path() && !path_exists(folder);
+             folder = folder.parent_path()) {
+            made_.push_back(folder);
+        }
+    }
+    NewFolders(const NewFolders&) = delete;
+    NewFolders& operator=(const NewFolders&) = delete;
+    ~NewFolders() {
+        std::error_code kept_by_another_download;
+        for (const auto& folder : made_) fs::remove(folder, kept_by_another_download);
+    }
+
+    void keep() { made_.clear(); }
+
+private:
+    /// The innermost first.
+    std::vector<fs::path> made_;
+};
+
 void attempt_download(const std::string& url, const DownloadItem& item, DownloadHandle& handle) {
     handle.checkpoint();
     // CurseForge and pack authors put a file's name into its address as it is.
@@ -58,6 +82,7 @@ void attempt_download(const std::string& url, const DownloadItem& item, Download
     auto reply = http_client().open(request);
     if (!is_success(reply.status())) throw BadStatus{reply.status()};
 
+    NewFolders folders{item.path};
     StagedFile staged{item.path};
     FileWriter file{staged.path()};
     DigestCheck checks[] = {{Hash::Sha1, "sha1", item.sha1}, {Hash::Sha256, "sha256", item.sha256}};
@@ -70,6 +95,7 @@ void attempt_download(const std::string& url, const DownloadItem& item, Download
     file.close();
     for (auto& check : checks) check.verify();
     staged.commit(Flush::No);
+    folders.keep();
 }
 
 /// Answers the last error, or nothing after a success.
