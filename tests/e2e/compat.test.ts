@@ -59,6 +59,35 @@ test("the other mod gives way when the first cannot, and a cached file counts on
   expect(jars()).toEqual(["a.jar", "b-2.0.jar"]);
 });
 
+test("the fixer makes six attempts at most, and gives up on mods installed by hand", async ({ machine }) => {
+  const { write, call } = addModded(machine);
+  const needy = Array.from({ length: 7 }, (_, index) => `needy${index}`);
+  write(
+    Object.fromEntries([
+      ["mods/b.jar", fabricMod("b", "1.5")],
+      ...needy.map((id) => [`mods/${id}.jar`, fabricMod(id, "1.0", NEEDS_NEW_B)]),
+    ]),
+  );
+  const launcher = await machine.start();
+
+  const { fixed, remaining } = await call(launcher, "fix_compat");
+  expect(fixed).toEqual([]);
+  expect(remaining.map(({ declarer }: { declarer: string }) => declarer).sort()).toEqual(needy);
+  const attempts = launcher.events("progress").filter(({ label }) => label === "Fixing mod compatibility");
+  expect(attempts).toHaveLength(6);
+});
+
+test("the fixer tries twelve versions of a mod before it turns to the other", async ({ machine }) => {
+  const { publish, install, call } = addModded(machine);
+  publish("a", "1.0");
+  for (let minor = 1; minor <= 12; minor++) publish("a", `1.${minor}`, NEEDS_NEW_B);
+  install("b", "1.5");
+  publish("b", "2.0");
+  install("a", "2.0", NEEDS_NEW_B);
+  const launcher = await machine.start();
+  expect(await call(launcher, "fix_compat")).toEqual({ fixed: ["b: 1.5 → 2.0"], remaining: [] });
+});
+
 test("Play fixes conflicts first, and starts with the old mods when that fails", async ({
   machine,
   standIns,

@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { expect, screenshot, test } from "./harness";
+import { expect, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
 import { addPlayable } from "./playable";
 import { addModded, MIXIN_FAILURE } from "./troubled-mods";
 
@@ -72,6 +72,30 @@ test("a huge line and broken text do not hide the cause, and a game without Fabr
     .getByRole("button", { name: "Try again" })
     .click();
   await page.getByRole("dialog", { name: GENERIC }).getByText("exit code 3").waitFor();
+});
+
+test("the dialog speaks Czech and fits the smallest window", async ({ machine }) => {
+  const { game, addMixinClash } = addModded(machine, {
+    script: [{ error: MIXIN_FAILURE }, { write: "crash-reports/crash.txt", text: "Oops" }, { exit: 1 }],
+  });
+  addMixinClash();
+  const launcher = await machine.start({ settings: { language: "cs" } });
+  const page = await untilStarted(await launcher.open());
+  // The dialog comes over whatever page is open.
+  await page.locator(".sidebar").getByRole("button", { name: "Nastavení", exact: true }).click();
+
+  await game.playToEnd(launcher);
+  const dialog = page.getByRole("dialog", { name: "Konflikt modů (Mixin)" });
+  await dialog.getByText("Podezřelý mod: iris").waitFor();
+  for (const name of ["Kopírovat log", "Záznam o pádu", "Upravit mody", "Automaticky opravit"]) {
+    await dialog.getByRole("button", { name }).waitFor();
+  }
+  await dialog.getByText(/^Survival · kód ukončení 1 · běželo \d+ s$/).waitFor();
+  for (const size of [SMALLEST_WINDOW, { width: 1180, height: 720 }]) {
+    await page.setViewportSize(size);
+    await screenshot(page, `crash-dialog-cs-${size.width}`);
+    expect.soft(await layoutFaults(page), `${size.width}`).toEqual([]);
+  }
 });
 
 test("streamer mode keeps the excerpt off the screen, and a stopped game has no report", async ({

@@ -60,6 +60,12 @@ test("secrets are found by keys, the palette and the logo, once each, and are re
   await page.getByText("7/8").waitFor();
   await page.getByText("The song cover likes a beat.").scrollIntoViewIfNeeded();
   await screenshot(page, "secrets");
+
+  const cover = page.locator(".music-cover");
+  for (let click = 0; click < 5; click++) await cover.click();
+  await found(8, "Disco");
+  await page.locator("body.fx-disco").waitFor();
+  await page.getByText("8/8", { exact: true }).waitFor();
 });
 
 test("every cape is served with a whole front, and pets are served too", async ({ launcher }) => {

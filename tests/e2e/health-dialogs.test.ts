@@ -1,19 +1,26 @@
 import type { Page } from "playwright-core";
 import { fabricMod } from "../stand-ins/mods";
-import { expect, type Machine, screenshot, test } from "./harness";
+import { expect, layoutFaults, type Machine, SMALLEST_WINDOW, screenshot, test } from "./harness";
 import { addModded, MIXIN_FAILURE } from "./troubled-mods";
 
-async function openContentTab(machine: Machine): Promise<Page> {
-  const page = await (await machine.start()).open();
-  await page.getByRole("button", { name: "Search", exact: true }).click();
+async function openContentTab(machine: Machine, language = "en"): Promise<Page> {
+  const page = await (await machine.start({ settings: { language } })).open();
+  await page.getByRole("button", { name: language === "cs" ? "Hledat" : "Search", exact: true }).click();
   await page.keyboard.type("Survival");
   await page.keyboard.press("Enter");
   return page;
 }
 
-async function openDialog(page: Page, button: "Optimize" | "Repair") {
+const DIALOGS = {
+  Optimize: "Optimize instance",
+  Repair: "Repair instance",
+  Optimalizovat: "Optimalizace instance",
+  Opravit: "Oprava instance",
+};
+
+async function openDialog(page: Page, button: keyof typeof DIALOGS) {
   await page.getByRole("button", { name: button, exact: true }).click();
-  const dialog = page.getByRole("dialog", { name: `${button} instance` });
+  const dialog = page.getByRole("dialog", { name: DIALOGS[button] });
   return { dialog, press: (name: string) => dialog.getByRole("button", { name, exact: true }).click() };
 }
 
@@ -90,4 +97,42 @@ test("the optimize dialog stays open while it works, and a later one can undo th
   await press("Undo last optimization");
   await dialog.getByRole("button", { name: "Apply (4)" }).waitFor();
   expect(state()).toEqual(before);
+});
+
+test("both dialogs speak Czech and fit the smallest window, before and after they work", async ({
+  machine,
+}) => {
+  const { addConflict, addMixinClash, modrinth, write } = addModded(machine);
+  addConflict();
+  addMixinClash();
+  modrinth.add("sodium-extra", { title: "Sodium Extra" });
+  write({
+    "mods/b-1.0.jar": fabricMod("b", "1.0"),
+    "logs/latest.log": MIXIN_FAILURE,
+    "options.txt": "maxFps:60\nenableVsync:true\nrenderDistance:32\n",
+  });
+  const page = await openContentTab(machine, "cs");
+  const look = async (name: string, landmark: string) => {
+    for (const size of [SMALLEST_WINDOW, { width: 1180, height: 720 }]) {
+      await page.setViewportSize(size);
+      await page.getByText(landmark).first().waitFor();
+      await screenshot(page, `${name}-cs-${size.width}`);
+      expect.soft(await layoutFaults(page), `${name} ${size.width}`).toEqual([]);
+    }
+  };
+
+  const repair = await openDialog(page, "Opravit");
+  await look("repair-plan", "Podezřelý mod:");
+  expect(await repair.dialog.textContent()).toContain("Vyřešit konflikty verzí (1)");
+  await repair.press("Opravit (3)");
+  await look("repair-report", "Provedeno kroků");
+  await repair.press("Hotovo");
+
+  const optimize = await openDialog(page, "Optimalizovat");
+  await look("optimize-plan", "Nastavení grafiky");
+  expect(await optimize.dialog.textContent()).toContain("Doinstalovat 1 výkonových modů");
+  await optimize.dialog.getByRole("button", { name: /^Použít/ }).click();
+  await look("optimize-report", "Použito změn");
+  await optimize.press("Vrátit zpět");
+  await page.getByText("Změny z poslední optimalizace jsou vrácené").waitFor();
 });

@@ -75,6 +75,20 @@ test("the optimizer plans, applies and undoes from the command line", async ({ m
   });
 });
 
+test("a large pack is not offered the mods that reach deepest into the game", async ({ machine }) => {
+  const { modrinth, write, call } = addModded(machine);
+  modrinth.add("sodium", { title: "Sodium" });
+  modrinth.add("c2me-fabric");
+  const launcher = await machine.start();
+  const offered = async () => (await call(launcher, "optimize_plan")).changes[0].detail;
+
+  // With the loader's API, 40 jars.
+  write(Object.fromEntries(Array.from({ length: 39 }, (_, index) => [`mods/m${index}.jar`, "x"])));
+  expect(await offered()).toBe("Sodium, C2ME");
+  write({ "mods/one-more.jar": "x" });
+  expect(await offered()).toBe("Sodium");
+});
+
 test("an edit made while the optimizer downloads is kept", async ({ machine }) => {
   const { game, modrinth, call } = addModded(machine);
   modrinth.add("sodium");
