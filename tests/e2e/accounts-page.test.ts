@@ -72,6 +72,7 @@ test("a player signs in, and a skin goes from a file through the library onto th
   await page.getByRole("button", { name: "Sign in with Microsoft" }).click();
   await page.getByRole("button", { name: "Migrator" }).click();
   await page.getByText("Cape: Migrator").waitFor();
+  expect(await page.locator(".accounts-model:not(.flat)").count()).toBe(1);
   await screenshot(page, "accounts-default-skin");
 
   launcher.answerDialog(home.write("../Stripes.png", stripes));
@@ -120,4 +121,30 @@ test("a switch or a removal that fails says why", async ({ machine, home }) => {
     .first()
     .waitFor();
   await expect.poll(() => page.getByText("Bob").count()).toBeGreaterThan(0);
+});
+
+test("without WebGL the skin is a flat picture", async ({ machine, home }) => {
+  const uuid = "b50ad385829d3141a2167e7d7539ba7f";
+  const notch = { id: `offline-${uuid}`, kind: "offline", username: "Notch", uuid };
+  home.write("accounts.json", { active: notch.id, accounts: [notch] });
+  const launcher = await machine.start();
+  // A text, so that the script reaches the page as it is written here.
+  const withoutWebGl = `{
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind.includes("webgl") ? null : getContext.call(this, kind, ...rest);
+    };
+  }`;
+  const page = await launcher.open("main", { prepare: (page) => page.addInitScript(withoutWebGl) });
+  await page.locator(".account-card").click();
+  const picture = page.locator(".accounts-model.flat");
+  // The default skin's figure, drawn pixel by pixel: its face is not see-through.
+  await expect
+    .poll(() =>
+      picture.evaluate(
+        (canvas: HTMLCanvasElement) => canvas.getContext("2d")?.getImageData(7, 4, 1, 1).data[3],
+      ),
+    )
+    .toBe(255);
+  await screenshot(page, "accounts-flat-skin");
 });
