@@ -1,5 +1,5 @@
 import { mkdirSync, rmSync } from "node:fs";
-import { png } from "../stand-ins/fixtures";
+import { digest, png } from "../stand-ins/fixtures";
 import { Microsoft, MS_CLIENT_ID } from "../stand-ins/microsoft";
 import { expect, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
 
@@ -123,10 +123,17 @@ test("a switch or a removal that fails says why", async ({ machine, home }) => {
   await expect.poll(() => page.getByText("Bob").count()).toBeGreaterThan(0);
 });
 
-test("without WebGL the skin is a flat picture", async ({ machine, home }) => {
-  const uuid = "b50ad385829d3141a2167e7d7539ba7f";
-  const notch = { id: `offline-${uuid}`, kind: "offline", username: "Notch", uuid };
-  home.write("accounts.json", { active: notch.id, accounts: [notch] });
+test("an account without a skin address wears the public one, drawn flat without WebGL", async ({
+  machine,
+  standIns,
+  home,
+}) => {
+  const [notch, alex] = ["Notch", "Alex"].map((username) => {
+    const uuid = digest("md5", username);
+    return { id: `offline-${uuid}`, kind: "offline", username, uuid };
+  });
+  home.write("accounts.json", { active: notch?.id, accounts: [notch, alex] });
+  standIns.host("mc-heads.net").get(`/skin/${notch?.uuid}`, png(64, 64, [10, 200, 30, 255]));
   const launcher = await machine.start();
   // A text, so that the script reaches the page as it is written here.
   const withoutWebGl = `{
@@ -137,14 +144,18 @@ test("without WebGL the skin is a flat picture", async ({ machine, home }) => {
   }`;
   const page = await launcher.open("main", { prepare: (page) => page.addInitScript(withoutWebGl) });
   await page.locator(".account-card").click();
-  const picture = page.locator(".accounts-model.flat");
-  // The default skin's figure, drawn pixel by pixel: its face is not see-through.
-  await expect
-    .poll(() =>
-      picture.evaluate(
-        (canvas: HTMLCanvasElement) => canvas.getContext("2d")?.getImageData(7, 4, 1, 1).data[3],
-      ),
-    )
-    .toBe(255);
+
+  // The figure is drawn pixel by pixel from the front: this one is on the face.
+  const face = () =>
+    page
+      .locator(".accounts-model.flat")
+      .evaluate((canvas: HTMLCanvasElement) => [
+        ...(canvas.getContext("2d")?.getImageData(7, 4, 1, 1).data ?? []),
+      ]);
+  await expect.poll(face).toEqual([10, 200, 30, 255]);
   await screenshot(page, "accounts-flat-skin");
+
+  // The service does not know this one, so the default skin stands in.
+  await page.locator(".row", { hasText: "Alex" }).getByRole("button", { name: "Use" }).click();
+  await expect.poll(face).toEqual([217, 164, 127, 255]);
 });
