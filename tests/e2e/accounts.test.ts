@@ -92,12 +92,19 @@ describe("Microsoft sign-in", () => {
 });
 
 describe("an expired sign-in", () => {
-  test("is refreshed once for racing callers", async ({ machine, standIns, home }) => {
+  test("is refreshed once for racing callers, also when its token lacks the game", async ({
+    machine,
+    standIns,
+    home,
+  }) => {
     const microsoft = Microsoft.on(standIns);
-    const alex = microsoft.add("Alex");
-    const launcher = await startSignedIn(machine, microsoft, alex, 0);
-    await Promise.all([1, 2, 3].map(() => launcher.invoke("get_capes", { id: alex.id })));
-    expect(microsoft.refreshes).toBe(1);
+    const [alex, bea] = [microsoft.add("Alex"), microsoft.add("Bea")];
+    const accounts = [microsoft.storedAccount(alex, 0), microsoft.storedAccount(bea, undefined, false)];
+    home.write("accounts.json", { active: alex.id, accounts });
+    const launcher = await machine.start({ installation });
+    const callers = [alex, bea, alex, bea, alex].map(({ id }) => launcher.invoke("get_capes", { id }));
+    await Promise.all(callers);
+    expect(microsoft.refreshes).toBe(2);
     expect(microsoft.issued.filter((token) => home.text("accounts.json").includes(token))).toEqual([]);
   });
 

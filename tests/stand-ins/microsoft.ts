@@ -56,14 +56,17 @@ export class Microsoft {
     return player;
   }
 
-  /** An entry of accounts.json for a player who signed in earlier, with its tokens in the clear. */
-  storedAccount(player: Player, expiresAt = Math.floor(Date.now() / 1000) + 3600) {
+  /**
+   * An entry of accounts.json for a player who signed in earlier, with its tokens in the clear. Its game token
+   * may lack the Java profile, as it does for one who bought the game after signing in.
+   */
+  storedAccount(player: Player, expiresAt = Math.floor(Date.now() / 1000) + 3600, hasProfile = true) {
     return {
       id: player.id,
       kind: "msa",
       username: player.name,
       uuid: player.id,
-      accessToken: this.gameToken(player, true),
+      accessToken: this.gameToken(player, hasProfile),
       refreshToken: this.issue("refresh", player),
       expiresAt,
       skinUrl: player.skin ? this.texture(player.skin.png) : "",
