@@ -131,6 +131,8 @@ describe("skins and capes", () => {
 
     await launcher.invoke("upload_skin", { id, path: home.write("../red.png", red), variant: "classic" });
     expect(alex.skin).toEqual({ png: red, variant: "CLASSIC" });
+    const saved = await launcher.invoke("skinlib_add_current", { account: id, name: "" });
+    expect(home.bytes(`skin-library/${saved}.png`)).toEqual(red);
     await launcher.invoke("skin_from_player", { id, name: "notch" });
     expect(alex.skin).toEqual({ png: blue, variant: "SLIM" });
     expect(await launcher.failure("skin_from_player", { id, name: "Nobody" })).toContain("no player called");
