@@ -74,6 +74,9 @@ test("a player signs in, and a skin goes from a file through the library onto th
   await page.getByText("Cape: Migrator").waitFor();
   expect(await page.locator(".accounts-model:not(.flat)").count()).toBe(1);
   await screenshot(page, "accounts-default-skin");
+  await page.getByRole("button", { name: "No cape" }).click();
+  await page.getByText("Cape hidden").waitFor();
+  expect(alex.capes[0]?.active).toBe(false);
 
   launcher.answerDialog(home.write("../Stripes.png", stripes));
   await page.getByRole("button", { name: "From file" }).click();
