@@ -1,6 +1,7 @@
 #include "accounts/accounts.h"
 
 #include "accounts/game_login.h"
+#include "accounts/session.h"
 #include "accounts/skin_image.h"
 #include "base/encoding.h"
 #include "support/fixtures.h"
@@ -32,8 +33,12 @@ TEST_F(Accounts, APlainTokenIsProtectedAndAnUndecryptableOneIsKept) {
     const auto file = data_dir() / "accounts.json";
     write_file(file, R"({"active": "a", "accounts": [
         {"id": "a", "kind": "msa", "uuid": "00-11", "accessToken": "plain-token"},
-        {"id": "b", "kind": "msa", "refreshToken": "protected:v1:AAAA"}]})");
+        {"id": "b", "kind": "msa", "username": "Bea", "refreshToken": "protected:v1:AAAA"}]})");
     EXPECT_EQ(account_with_id("b").refresh_token, "");
+    // Say with the keyring locked: that player signs in again, and nobody loses an account.
+    EXPECT_THAT(error_of([] { fresh_account("b"); }),
+                StartsWith("Your sign-in expired — sign in to Bea again"));
+    EXPECT_EQ(list_accounts().size(), 2U);
 
     update_account("b", [](Account& account) { account.skin_variant = "SLIM"; });
     EXPECT_THAT(read_file(file), Not(HasSubstr("plain-token")));

@@ -1,6 +1,7 @@
-import { png } from "../stand-ins/fixtures";
+import { mkdirSync, rmSync } from "node:fs";
+import { digest, png } from "../stand-ins/fixtures";
 import { Microsoft, MS_CLIENT_ID } from "../stand-ins/microsoft";
-import { expect, screenshot, test } from "./harness";
+import { expect, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
 
 const stripes = png(64, 64, (x, y) => [40 + x * 3, 60 + y * 3, 200, y < 8 && x >= 32 ? 0 : 255]);
 
@@ -9,14 +10,22 @@ test("a first start walks through the guide once", async ({ machine, home }) => 
   const page = await launcher.open();
   const guide = page.getByRole("dialog");
   await guide.getByText("Vítej v").waitFor();
+  await untilStarted(page).then((page) => page.setViewportSize(SMALLEST_WINDOW));
+  await screenshot(page, "guide-small");
+  await page.setViewportSize({ width: 1180, height: 720 });
   await page.keyboard.press("Escape");
   await guide.getByRole("button", { name: "English" }).click();
   await screenshot(page, "guide-welcome");
 
-  // The chosen folder brings an account of its own.
+  // The chosen folder brings an account and an instance of its own.
   const elsewhere = home.path("../../elsewhere");
   const earlier = { id: "offline-1", kind: "offline", username: "Earlier", uuid: "1" };
   home.write(`${elsewhere}/accounts.json`, { active: earlier.id, accounts: [earlier] });
+  home.write(`${elsewhere}/instances/old/instance.json`, {
+    id: "old",
+    name: "Old World",
+    mcVersion: "1.21.4",
+  });
   launcher.answerDialog(elsewhere);
   await guide.getByRole("button", { name: "Change" }).click();
   await guide.getByRole("button", { name: "Continue" }).click();
@@ -31,6 +40,8 @@ test("a first start walks through the guide once", async ({ machine, home }) => 
   await guide.getByText("Account Abcd is ready.").waitFor();
   await guide.getByRole("button", { name: "Done" }).click();
   await expect.poll(() => home.json("settings.json").onboarded).toBe(true);
+  await page.getByRole("navigation").getByRole("button", { name: "Instances" }).click();
+  await page.locator(".page").getByText("Old World").waitFor();
 
   await page.close();
   await launcher.quit();
@@ -61,7 +72,11 @@ test("a player signs in, and a skin goes from a file through the library onto th
   await page.getByRole("button", { name: "Sign in with Microsoft" }).click();
   await page.getByRole("button", { name: "Migrator" }).click();
   await page.getByText("Cape: Migrator").waitFor();
+  expect(await page.locator(".accounts-model:not(.flat)").count()).toBe(1);
   await screenshot(page, "accounts-default-skin");
+  await page.getByRole("button", { name: "No cape" }).click();
+  await page.getByText("Cape hidden").waitFor();
+  expect(alex.capes[0]?.active).toBe(false);
 
   launcher.answerDialog(home.write("../Stripes.png", stripes));
   await page.getByRole("button", { name: "From file" }).click();
@@ -76,4 +91,74 @@ test("a player signs in, and a skin goes from a file through the library onto th
   await screenshot(page, "accounts-rename");
   await page.keyboard.press("Enter");
   await page.getByRole("button", { name: "Zebra", exact: true }).waitFor();
+});
+
+test("a switch or a removal that fails says why", async ({ machine, home }) => {
+  const [alex, bob] = ["Alex", "Bob"].map((username) => ({
+    id: `offline-${username}`,
+    kind: "offline",
+    username,
+  }));
+  home.write("accounts.json", { active: alex?.id, accounts: [alex, bob] });
+  const launcher = await machine.start({ settings: { language: "cs" } });
+  const page = await launcher.open("main", { viewport: SMALLEST_WINDOW });
+  await page.locator(".account-card").click();
+  await page.getByText("Tvoje účty").waitFor();
+  expect(await layoutFaults(page)).toEqual([]);
+  await screenshot(page, "accounts-small");
+  await page.getByText("Knihovna skinů").scrollIntoViewIfNeeded();
+  await screenshot(page, "accounts-small-library");
+
+  // Bob went away behind the page's back, say through a self-test of the command line.
+  home.write("accounts.json", { active: alex?.id, accounts: [alex] });
+  const row = (name: string) => page.locator(".row", { hasText: name });
+  await row("Bob").getByRole("button", { name: "Použít" }).click();
+  await page.getByText("Účet neexistuje").waitFor();
+
+  // A store that cannot be read just now loses nobody, and says why.
+  rmSync(home.path("accounts.json"));
+  mkdirSync(home.path("accounts.json"));
+  await page.getByRole("button", { name: "Odebrat" }).first().click();
+  await page
+    .getByText(/accounts\.json/)
+    .first()
+    .waitFor();
+  await expect.poll(() => page.getByText("Bob").count()).toBeGreaterThan(0);
+});
+
+test("an account without a skin address wears the public one, drawn flat without WebGL", async ({
+  machine,
+  standIns,
+  home,
+}) => {
+  const [notch, alex] = ["Notch", "Alex"].map((username) => {
+    const uuid = digest("md5", username);
+    return { id: `offline-${uuid}`, kind: "offline", username, uuid };
+  });
+  home.write("accounts.json", { active: notch?.id, accounts: [notch, alex] });
+  standIns.host("mc-heads.net").get(`/skin/${notch?.uuid}`, png(64, 64, [10, 200, 30, 255]));
+  const launcher = await machine.start();
+  // A text, so that the script reaches the page as it is written here.
+  const withoutWebGl = `{
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind.includes("webgl") ? null : getContext.call(this, kind, ...rest);
+    };
+  }`;
+  const page = await launcher.open("main", { prepare: (page) => page.addInitScript(withoutWebGl) });
+  await page.locator(".account-card").click();
+
+  // The figure is drawn pixel by pixel from the front: this one is on the face.
+  const face = () =>
+    page
+      .locator(".accounts-model.flat")
+      .evaluate((canvas: HTMLCanvasElement) => [
+        ...(canvas.getContext("2d")?.getImageData(7, 4, 1, 1).data ?? []),
+      ]);
+  await expect.poll(face).toEqual([10, 200, 30, 255]);
+  await screenshot(page, "accounts-flat-skin");
+
+  // The service does not know this one, so the default skin stands in.
+  await page.locator(".row", { hasText: "Alex" }).getByRole("button", { name: "Use" }).click();
+  await expect.poll(face).toEqual([217, 164, 127, 255]);
 });

@@ -24,6 +24,8 @@ describe("Microsoft sign-in", () => {
     microsoft.signsIn = microsoft.add("Alex", { skin, needsLauncherLogin: true });
     microsoft.pollErrors = ["authorization_pending", "slow_down"];
     const launcher = await machine.start({ installation });
+    const toPages: string[] = [];
+    launcher.traffic.on("batch", (_window, messages) => toPages.push(JSON.stringify(messages)));
 
     const began = Date.now();
     const account = await beginSignIn(launcher);
@@ -45,7 +47,8 @@ describe("Microsoft sign-in", () => {
     const [stored] = home.json("accounts.json").accounts;
     expect(stored.xuid).toBe("2535400000000001");
     expect(stored.expiresAt - Date.now() / 1000).toBeLessThanOrEqual(86400 - 300);
-    const readable = home.text("accounts.json") + home.text("launcher.log");
+    const readable = [home.text("accounts.json"), home.text("launcher.log"), ...toPages].join("\n");
+    expect(toPages.length).toBeGreaterThan(2);
     expect(microsoft.issued.filter((token) => readable.includes(token))).toEqual([]);
   });
 
@@ -89,12 +92,19 @@ describe("Microsoft sign-in", () => {
 });
 
 describe("an expired sign-in", () => {
-  test("is refreshed once for racing callers", async ({ machine, standIns, home }) => {
+  test("is refreshed once for racing callers, also when its token lacks the game", async ({
+    machine,
+    standIns,
+    home,
+  }) => {
     const microsoft = Microsoft.on(standIns);
-    const alex = microsoft.add("Alex");
-    const launcher = await startSignedIn(machine, microsoft, alex, 0);
-    await Promise.all([1, 2, 3].map(() => launcher.invoke("get_capes", { id: alex.id })));
-    expect(microsoft.refreshes).toBe(1);
+    const [alex, bea] = [microsoft.add("Alex"), microsoft.add("Bea")];
+    const accounts = [microsoft.storedAccount(alex, 0), microsoft.storedAccount(bea, undefined, false)];
+    home.write("accounts.json", { active: alex.id, accounts });
+    const launcher = await machine.start({ installation });
+    const callers = [alex, bea, alex, bea, alex].map(({ id }) => launcher.invoke("get_capes", { id }));
+    await Promise.all(callers);
+    expect(microsoft.refreshes).toBe(2);
     expect(microsoft.issued.filter((token) => home.text("accounts.json").includes(token))).toEqual([]);
   });
 
@@ -121,6 +131,8 @@ describe("skins and capes", () => {
 
     await launcher.invoke("upload_skin", { id, path: home.write("../red.png", red), variant: "classic" });
     expect(alex.skin).toEqual({ png: red, variant: "CLASSIC" });
+    const saved = await launcher.invoke("skinlib_add_current", { account: id, name: "" });
+    expect(home.bytes(`skin-library/${saved}.png`)).toEqual(red);
     await launcher.invoke("skin_from_player", { id, name: "notch" });
     expect(alex.skin).toEqual({ png: blue, variant: "SLIM" });
     expect(await launcher.failure("skin_from_player", { id, name: "Nobody" })).toContain("no player called");
@@ -131,6 +143,10 @@ describe("skins and capes", () => {
     expect(await launcher.invoke("get_capes", { id })).toMatchObject([{ alias: "Migrator", active: true }]);
     await launcher.invoke("set_cape", { id, cape: null });
     expect(alex.capes[0]?.active).toBe(false);
+
+    // The tokens were in the clear: they still served, and are protected now.
+    expect(microsoft.refreshes).toBe(0);
+    expect(microsoft.issued.filter((token) => home.text("accounts.json").includes(token))).toEqual([]);
   });
 
   test("stay on this machine for an offline account", async ({ launcher, standIns, home }) => {
@@ -154,12 +170,31 @@ describe("skins and capes", () => {
 
     const entry = await launcher.invoke("skinlib_add_current", { account: id, name: "Mine" });
     await launcher.invoke("skinlib_rename", { id: entry, name: " Red " });
+    expect(await launcher.failure("skinlib_rename", { id: entry, name: "  " })).toBe(
+      "The name can't be empty",
+    );
     expect(await launcher.invoke("skinlib_list")).toMatchObject([
       { name: "Red", variant: "slim", file: home.path(`skin-library/${entry}.png`) },
     ]);
     expect(await launcher.failure("skinlib_apply", { account: id, id: "../x" })).toBe("skin not in library");
-    await launcher.invoke("skinlib_remove", { id: entry });
+
+    // Another player's skin, by name, into the library and onto this account.
+    Microsoft.on(standIns).add("Jeb", { skin: { png: blue, variant: "CLASSIC" } });
+    const jeb = await launcher.invoke("skinlib_add_player", { player: " jeb ", name: "" });
+    expect(await launcher.invoke("skinlib_list")).toMatchObject([
+      { id: jeb, name: "jeb", variant: "classic" },
+      { id: entry },
+    ]);
+    expect(home.bytes(`skin-library/${jeb}.png`)).toEqual(blue);
+    await launcher.invoke("skinlib_apply", { account: id, id: jeb });
+    expect(await launcher.invoke("list_accounts")).toMatchObject([
+      { skinUrl: `/u/skins/${digest("md5", blue)}.png`, skinVariant: "CLASSIC" },
+    ]);
+
+    for (const skin of [entry, jeb]) await launcher.invoke("skinlib_remove", { id: skin });
     expect(home.list("skin-library")).toEqual(["index.json"]);
+    await launcher.invoke("reset_skin", { id });
+    expect(await launcher.invoke("list_accounts")).toMatchObject([{ skinUrl: "", skinVariant: "" }]);
     expect(standIns.unknownHosts).toEqual([]);
   });
 });

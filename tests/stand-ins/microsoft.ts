@@ -6,6 +6,13 @@ import { digest } from "./fixtures";
 export const MS_CLIENT_ID = "00000000-0000-4000-8000-000000000001";
 const SCOPE = "XboxLive.signin offline_access";
 
+/** The body of a request that sends JSON and accepts it, as the Xbox and game logins must. */
+function jsonOf(request: Request) {
+  const json = /^application\/json\b/;
+  const sendsJson = json.test(request.headers["content-type"] ?? "");
+  return sendsJson && json.test(request.headers.accept ?? "") ? request.json() : undefined;
+}
+
 export interface Player {
   id: string;
   name: string;
@@ -49,14 +56,17 @@ export class Microsoft {
     return player;
   }
 
-  /** An entry of accounts.json for a player who signed in earlier, with its tokens in the clear. */
-  storedAccount(player: Player, expiresAt = Math.floor(Date.now() / 1000) + 3600) {
+  /**
+   * An entry of accounts.json for a player who signed in earlier, with its tokens in the clear. Its game token
+   * may lack the Java profile, as it does for one who bought the game after signing in.
+   */
+  storedAccount(player: Player, expiresAt = Math.floor(Date.now() / 1000) + 3600, hasProfile = true) {
     return {
       id: player.id,
       kind: "msa",
       username: player.name,
       uuid: player.id,
-      accessToken: this.gameToken(player, true),
+      accessToken: this.gameToken(player, hasProfile),
       refreshToken: this.issue("refresh", player),
       expiresAt,
       skinUrl: player.skin ? this.texture(player.skin.png) : "",
@@ -85,6 +95,7 @@ export class Microsoft {
   }
 
   private serveIdentity(): void {
+    const client_id = MS_CLIENT_ID;
     const refusal = (error: string) =>
       reply(400, { error, error_description: `AADSTS: ${error}\r\nTrace ID: 1` });
     const tokens = (player: Player) => ({
@@ -94,7 +105,7 @@ export class Microsoft {
     this.standIns
       .host("login.microsoftonline.com")
       .post("/consumers/oauth2/v2.0/devicecode", (request: Request) =>
-        isDeepStrictEqual(request.form(), { client_id: MS_CLIENT_ID, scope: SCOPE })
+        isDeepStrictEqual(request.form(), { client_id, scope: SCOPE })
           ? {
               user_code: "QX7P2KLM",
               device_code: `device-${randomUUID()}`,
@@ -106,15 +117,18 @@ export class Microsoft {
       )
       .post("/consumers/oauth2/v2.0/token", (request: Request) => {
         const form = request.form();
-        if (form.client_id !== MS_CLIENT_ID) return refusal("unauthorized_client");
-        if (form.grant_type === "urn:ietf:params:oauth:grant-type:device_code" && form.device_code) {
+        const { device_code, refresh_token } = form;
+        const polls = { grant_type: "urn:ietf:params:oauth:grant-type:device_code", client_id, device_code };
+        if (device_code?.startsWith("device-") && isDeepStrictEqual(form, polls)) {
           const error = this.pollErrors.shift();
           return error || !this.signsIn ? refusal(error ?? "authorization_pending") : tokens(this.signsIn);
         }
-        const player = this.owner("refresh", form.refresh_token);
-        if (!player || form.grant_type !== "refresh_token" || form.scope !== SCOPE)
-          return refusal("invalid_grant");
-        this.owners.delete(form.refresh_token ?? "");
+        const refreshes = { grant_type: "refresh_token", refresh_token, client_id, scope: SCOPE };
+        if (!isDeepStrictEqual(form, refreshes)) return refusal("invalid_request");
+        const player = this.owner("refresh", refresh_token);
+        if (!player) return refusal("invalid_grant");
+        // Each refresh token works once: the reply brings the next one.
+        this.owners.delete(refresh_token ?? "");
         this.refreshes++;
         return tokens(player);
       });
@@ -122,17 +136,17 @@ export class Microsoft {
 
   private serveXbox(): void {
     const fits = (request: Request, RelyingParty: string, Properties: object) =>
-      isDeepStrictEqual(request.json(), { Properties, RelyingParty, TokenType: "JWT" });
+      isDeepStrictEqual(jsonOf(request), { Properties, RelyingParty, TokenType: "JWT" });
 
     this.standIns.host("user.auth.xboxlive.com").post("/user/authenticate", (request: Request) => {
-      const token = request.json().Properties.RpsTicket.slice("d=".length);
+      const token = String(jsonOf(request)?.Properties?.RpsTicket).slice("d=".length);
       const player = this.owner("microsoft", token);
       const properties = { AuthMethod: "RPS", SiteName: "user.auth.xboxlive.com", RpsTicket: `d=${token}` };
       if (!player || !fits(request, "http://auth.xboxlive.com", properties)) return reply(400);
       return { Token: this.issue("xbox", player) };
     });
     this.standIns.host("xsts.auth.xboxlive.com").post("/xsts/authorize", (request: Request) => {
-      const [token] = request.json().Properties.UserTokens;
+      const [token] = jsonOf(request)?.Properties?.UserTokens ?? [];
       const player = this.owner("xbox", token);
       const properties = { SandboxId: "RETAIL", UserTokens: [token] };
       if (!player || !fits(request, "rp://api.minecraftservices.com/", properties)) return reply(400);
@@ -150,23 +164,29 @@ export class Microsoft {
     };
     this.standIns
       .host("api.minecraftservices.com")
-      .post("/authentication/login_with_xbox", (request: Request) =>
-        logIn(request.json().identityToken, false),
-      )
-      .post("/launcher/login", (request: Request) =>
-        request.json().platform === "PC_LAUNCHER" ? logIn(request.json().xtoken, true) : reply(400),
-      );
+      .post("/authentication/login_with_xbox", (request: Request) => {
+        const { identityToken } = jsonOf(request) ?? {};
+        const fits = isDeepStrictEqual(jsonOf(request), { identityToken });
+        return fits ? logIn(identityToken, false) : reply(400);
+      })
+      .post("/launcher/login", (request: Request) => {
+        const { xtoken } = jsonOf(request) ?? {};
+        const fits = isDeepStrictEqual(jsonOf(request), { xtoken, platform: "PC_LAUNCHER" });
+        return fits ? logIn(xtoken, true) : reply(400);
+      });
   }
 
   private serveProfile(): void {
-    const route = (method: string, path: string, change?: (player: Player, request: Request) => unknown) =>
+    type Change = (player: Player, request: Request) => unknown;
+    const route = (method: string, path: string, change?: Change) =>
       this.standIns.host("api.minecraftservices.com").route(method, path, async (request: Request) => {
         const player = this.owner("game", request.headers.authorization?.replace("Bearer ", ""));
         if (!player?.ownsGame) return reply(player ? 404 : 401);
-        await change?.(player, request);
-        return this.profileOf(player);
+        // A change that finds its request malformed answers that itself.
+        return (await change?.(player, request)) ?? this.profileOf(player);
       });
     const showCape = (player: Player, id?: string) => {
+      if (id !== undefined && !player.capes.some((cape) => cape.id === id)) return reply(400);
       for (const cape of player.capes) cape.active = cape.id === id;
     };
 
@@ -174,13 +194,16 @@ export class Microsoft {
     route("POST", "/minecraft/profile/skins", async (player, { body, headers }) => {
       const type = { "content-type": headers["content-type"] ?? "" };
       const form = await new Response(new Uint8Array(body), { headers: type }).formData();
-      const png = Buffer.from(await (form.get("file") as Blob).arrayBuffer());
-      player.skin = { png, variant: form.get("variant") === "slim" ? "SLIM" : "CLASSIC" };
+      const [variant, file] = [form.get("variant"), form.get("file")];
+      if ((variant !== "classic" && variant !== "slim") || !(file instanceof Blob)) return reply(400);
+      const png = Buffer.from(await file.arrayBuffer());
+      player.skin = { png, variant: variant === "slim" ? "SLIM" : "CLASSIC" };
     });
-    route("DELETE", "/minecraft/profile/skins/active", (player) => delete player.skin);
-    route("PUT", "/minecraft/profile/capes/active", (player, request) =>
-      showCape(player, request.json().capeId),
-    );
+    route("DELETE", "/minecraft/profile/skins/active", (player) => void delete player.skin);
+    route("PUT", "/minecraft/profile/capes/active", (player, request) => {
+      const { capeId } = jsonOf(request) ?? {};
+      return isDeepStrictEqual(jsonOf(request), { capeId }) ? showCape(player, capeId) : reply(400);
+    });
     route("DELETE", "/minecraft/profile/capes/active", (player) => showCape(player));
   }
 
