@@ -27,6 +27,8 @@ struct AsyncInfo : IUnknown {
     Status status() { return value_from_slot<Status>(this, 7); }
     HRESULT error_code() { return value_from_slot<HRESULT>(this, 8); }
     void cancel() { check(call_slot(this, 9)); }
+    /// Lets go of what the operation holds, once its results are taken.
+    HRESULT close() { return call_slot(this, 10); }
 };
 
 /// Its results may be taken once its `AsyncInfo` says that it has completed.

@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "base/error.h"
+#include "base/guarded.h"
 #include "platform/windows/media_interfaces.h"
 
 namespace qm::platform {
@@ -24,6 +25,7 @@ template <class Result>
 auto await(const ComPtr<winrt::Operation<Result>>& operation) {
     using Status = winrt::AsyncInfo::Status;
     const auto info = required(query<winrt::AsyncInfo>(operation.Get()));
+    const Finally close{[&info] { info->close(); }};
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (info->status() == Status::Started) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -34,6 +36,7 @@ auto await(const ComPtr<winrt::Operation<Result>>& operation) {
     }
     if (info->status() == Status::Canceled) fail_with_code(ERROR_CANCELLED);
     if (info->status() == Status::Error) fail_with_code(info->error_code());
+    // From the operation itself: its results are not among those of its `AsyncInfo`.
     return operation->results();
 }
 
