@@ -9,13 +9,16 @@ export async function untilStarted(page: Page): Promise<Page> {
   return page;
 }
 
-/** What a player would trip over: things beyond the window's side, text cut off, buttons without a name. */
-export function layoutFaults(page: Page): Promise<string[]> {
-  return page.evaluate(() => {
+/**
+ * What a player would trip over: things beyond the window's side, text cut off, buttons without a name. With
+ * `within`, only in the parts that it selects.
+ */
+export function layoutFaults(page: Page, within = ":root"): Promise<string[]> {
+  return page.evaluate((within) => {
     const faults: string[] = [];
-    const shown = [
-      ...document.querySelectorAll<HTMLElement>("button, input, b, p, h1, h2, .card, .page, .modal"),
-    ];
+    const shown = [...document.querySelectorAll(within)].flatMap((root) => [
+      ...root.querySelectorAll<HTMLElement>("button, input, b, p, h1, h2, .card, .page, .modal"),
+    ]);
     for (const element of shown.filter((it) => it.checkVisibility())) {
       const name = `${element.tagName}.${element.className} "${element.textContent?.slice(0, 30)}"`;
       const cutOnPurpose = element.matches("input") || getComputedStyle(element).textOverflow === "ellipsis";
@@ -27,5 +30,5 @@ export function layoutFaults(page: Page): Promise<string[]> {
       }
     }
     return faults;
-  });
+  }, within);
 }

@@ -276,3 +276,33 @@ test("without a server the page says so and asks nobody", async ({ machine, laun
   expect(await page.locator(".toast, [role=alert]").count()).toBe(0);
   expect(machine.stderr).not.toMatch(/social(:| sign-in)/);
 });
+
+test("in Czech the friends, the chat, the party and the feed fit both window sizes", async ({ machine }) => {
+  const community = new Community(machine);
+  const me = await community.join("Steve", { settings: { language: "cs" } });
+  const alex = community.friendOf(me.player, "Alex", PLAYING);
+  community.friendOf(me.player, "Idle");
+  community.server.parties.invite(me.player, alex);
+  community.server.parties.accept(alex);
+  community.server.friends.send(alex, me.player, { body: "Ahoj, jdeš hrát?" });
+  const page = await openPage(me, "Přátelé");
+
+  async function inspect(name: string, landmark: string, within?: string) {
+    await page.locator(landmark).first().waitFor();
+    for (const size of [SMALLEST_WINDOW, { width: 1180, height: 720 }]) {
+      await page.setViewportSize(size);
+      await page.locator(landmark).first().scrollIntoViewIfNeeded();
+      await screenshot(page, `${name}-cs-${size.width}`);
+      expect.soft(await layoutFaults(page, within), name).toEqual([]);
+    }
+  }
+
+  await inspect("friends", "text=Party · 2");
+  await openChat(page, "Alex");
+  await inspect("friends-chat", "text=Ahoj, jdeš hrát?");
+  await page.locator(".sidebar").getByRole("button", { name: "Domů" }).click();
+  await inspect("home-friends", `.home-friends :text("${PLAYING.server}")`, ".home-friends");
+  await page.locator(".sidebar").getByRole("button", { name: "Klipy" }).click();
+  await page.getByText("Feed", { exact: true }).click();
+  await inspect("feed", "text=Zatím tu nic není");
+});
