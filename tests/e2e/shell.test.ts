@@ -249,3 +249,82 @@ test("on Linux an update offers its download page; only a check by hand reports 
   await page.getByRole("button", { name: "Open download page" }).click();
   await expect.poll(() => home.opened()).toEqual(["https://quelmar.test"]);
 });
+
+/**
+ * Keeps the store's "progress" handler as `window.sendProgress`, and records in `window.drawn` the first
+ * element of every component that React draws again. A component drew when its fiber was reconciled in
+ * this commit and did work; React's own developer tools read the same marks.
+ */
+interface Watched {
+  sendProgress: (step: object) => void;
+  drawn: (Element | null)[] | null;
+}
+
+const WATCH_DRAWING = `
+  const door = window.quelmarHost;
+  window.quelmarHost = { ...door, listen(event, handler) {
+    if (event === "progress") window.sendProgress = handler;
+    return door.listen(event, handler);
+  } };
+  window.drawn = null;
+  const PERFORMED_WORK = 1;
+  const firstElement = (fiber) => {
+    for (let child = fiber.child; child; child = child.child) if (child.stateNode instanceof Element) return child.stateNode;
+    return null;
+  };
+  const visit = (next, previous) => {
+    if (previous && next.child === previous.child) return;
+    for (let child = next.child; child; child = child.sibling) {
+      if (typeof child.type === "function" && child.flags & PERFORMED_WORK) window.drawn?.push(firstElement(child));
+      visit(child, child.alternate);
+    }
+  };
+  window.__REACT_DEVTOOLS_GLOBAL_HOOK__ = {
+    supportsFiber: true, renderers: new Map(), inject: () => 1, checkDCE() {}, onScheduleFiberRoot() {},
+    onCommitFiberUnmount() {}, onPostCommitFiberRoot() {},
+    onCommitFiberRoot: (_id, root) => visit(root.current, root.current.alternate),
+  };`;
+
+test("a step of a task redraws only what shows it, and the large libraries load on first use", async ({
+  launcher,
+  home,
+}) => {
+  addInstances(home, 3);
+  await launcher.invoke("add_offline_account", { name: "Kamzik" });
+  const page = await untilStarted(
+    await launcher.open("main", { prepare: (page) => page.addInitScript(WATCH_DRAWING) }),
+  );
+  const drawnFor = (steps: object[]) =>
+    page.evaluate(async (steps) => {
+      const watched = window as unknown as Watched;
+      watched.drawn = [];
+      for (const step of steps) {
+        watched.sendProgress(step);
+        await new Promise(requestAnimationFrame);
+      }
+      const drawn = watched.drawn.map((element) =>
+        element?.closest(".task-progress") ? "progress" : String(element?.className),
+      );
+      watched.drawn = null;
+      return drawn;
+    }, steps);
+  const step = (task: string, done: number) => ({ task, label: "Moving", done, total: 10 });
+
+  for (const [label, task] of [
+    ["Instances", "pack-1"],
+    ["Settings", "move-data"],
+  ]) {
+    await sidebarButton(page, label).click();
+    await drawnFor([step(task, 1), step("other", 1)]);
+    const drawn = await drawnFor([step(task, 2), step(task, 3)]);
+    expect(drawn.length).toBeGreaterThan(0);
+    expect(new Set(drawn)).toEqual(new Set(["progress"]));
+    expect(await drawnFor([step("other", 2)])).toEqual([]);
+  }
+
+  const loaded = () =>
+    page.evaluate(() => performance.getEntriesByType("resource").map(({ name }) => name.split("/").pop()));
+  expect((await loaded()).join(" ")).not.toMatch(/skinview3d|description/);
+  await page.locator(".sidebar").getByRole("button", { name: "Kamzik" }).click();
+  await expect.poll(async () => (await loaded()).join(" ")).toMatch(/skinview3d-\w+\.js/);
+});

@@ -11,21 +11,26 @@ export async function untilStarted(page: Page): Promise<Page> {
 
 /** What a player would trip over: things beyond the window's side, text cut off, buttons without a name. */
 export function layoutFaults(page: Page): Promise<string[]> {
-  return page.evaluate(() => {
-    const faults: string[] = [];
-    const shown = [
-      ...document.querySelectorAll<HTMLElement>("button, input, b, p, h1, h2, .card, .page, .modal"),
-    ];
-    for (const element of shown.filter((it) => it.checkVisibility())) {
-      const name = `${element.tagName}.${element.className} "${element.textContent?.slice(0, 30)}"`;
-      const cutOnPurpose = element.matches("input") || getComputedStyle(element).textOverflow === "ellipsis";
-      if (element.getBoundingClientRect().right > window.innerWidth + 1) faults.push(`outside: ${name}`);
-      if (element.textContent && !cutOnPurpose && element.scrollWidth > element.clientWidth + 1)
-        faults.push(`overflows: ${name}`);
-      if (element.matches("button") && !element.textContent && !element.ariaLabel && !element.title) {
-        faults.push(`unnamed: ${name}`);
-      }
+  return page.evaluate(findLayoutFaults);
+}
+
+/** The same, as the body of a script for the real window. */
+export const LAYOUT_FAULTS_SCRIPT = `return (${findLayoutFaults})()`;
+
+function findLayoutFaults(): string[] {
+  const faults: string[] = [];
+  const shown = [
+    ...document.querySelectorAll<HTMLElement>("button, input, b, p, h1, h2, .card, .page, .modal"),
+  ];
+  for (const element of shown.filter((it) => it.checkVisibility())) {
+    const name = `${element.tagName}.${element.className} "${element.textContent?.slice(0, 30)}"`;
+    const cutOnPurpose = element.matches("input") || getComputedStyle(element).textOverflow === "ellipsis";
+    if (element.getBoundingClientRect().right > window.innerWidth + 1) faults.push(`outside: ${name}`);
+    if (element.textContent && !cutOnPurpose && element.scrollWidth > element.clientWidth + 1)
+      faults.push(`overflows: ${name}`);
+    if (element.matches("button") && !element.textContent && !element.ariaLabel && !element.title) {
+      faults.push(`unnamed: ${name}`);
     }
-    return faults;
-  });
+  }
+  return faults;
 }
