@@ -74,8 +74,33 @@ test("themes, shapes, density, scale and the wallpaper change the look at once",
   home,
 }) => {
   const page = await openSettings(launcher);
-  await page.locator(".theme-swatch", { hasText: "Midnight" }).click();
+  const themes = [
+    ["Quelmar", "#050506", "#e11d38"],
+    ["Aurora", "#04080a", "#14b8a6"],
+    ["Sakura", "#0a0508", "#ec4899"],
+    ["Mono", "#0b0b0c", "#e5e5e5"],
+    ["Midnight", "#05070d", "#3b82f6"],
+  ];
+  for (const [name, background, accent] of themes) {
+    await page.locator(".theme-swatch", { hasText: name }).click();
+    expect([await styleOf(page, ":root", "--bg"), await styleOf(page, ":root", "--red")]).toEqual([
+      background,
+      accent,
+    ]);
+    expect(await page.locator(".theme-swatch[aria-pressed=true]").innerText()).toBe(name);
+  }
   expect(await styleOf(page, ":root", "--red-2")).toBe("#3472d8");
+  for (const [name, accent, onAccent] of [
+    ["White", "#e5e5e5", "#0b0b0b"],
+    ["Green", "#22c55e", "#ffffff"],
+    ["Blue", "#3b82f6", "#ffffff"],
+  ]) {
+    await button(page, name).click();
+    expect([await styleOf(page, ":root", "--red"), await styleOf(page, ":root", "--on-red")]).toEqual([
+      accent,
+      onAccent,
+    ]);
+  }
 
   await button(page, "Sharp").click();
   expect(await styleOf(page, ".chip", "border-radius")).toBe("3px");

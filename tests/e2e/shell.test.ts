@@ -47,6 +47,14 @@ test("Ctrl+K finds pages and instances without regard to accents, and the histor
   expect(await page.getByRole("button", { name: "Zpět" }).isDisabled()).toBe(true);
   await page.getByRole("button", { name: "Vpřed" }).click();
   expect(await currentPage(page)).toBe("Přátelé");
+
+  // A section of the settings is scrolled to the top.
+  await page.keyboard.press("Control+k");
+  await page.keyboard.type("pamet");
+  await page.keyboard.press("Enter");
+  const heading = page.locator("#set-performance");
+  await expect.poll(async () => Math.round((await heading.boundingBox())?.y ?? -1)).toBeLessThan(120);
+  expect(await page.locator(".settings-nav [aria-current=true]").innerText()).toBe("Výkon");
 });
 
 test("Shift+Enter starts an instance, and a failed start takes its card away", async ({ machine, home }) => {
