@@ -296,8 +296,10 @@ const WATCH_DRAWING = `
 test("a step of a task redraws only what shows it, and the large libraries load on first use", async ({
   launcher,
   home,
+  standIns,
 }) => {
   addInstances(home, 3);
+  Modrinth.on(standIns).add("lithium", { title: "Lithium", body: "## Faster\nNo **lag**." });
   await launcher.invoke("add_offline_account", { name: "Kamzik" });
   const page = await untilStarted(
     await launcher.open("main", { prepare: (page) => page.addInitScript(WATCH_DRAWING) }),
@@ -335,4 +337,9 @@ test("a step of a task redraws only what shows it, and the large libraries load 
   expect((await loaded()).join(" ")).not.toMatch(/skinview3d|description/);
   await page.locator(".sidebar").getByRole("button", { name: "Kamzik" }).click();
   await expect.poll(async () => (await loaded()).join(" ")).toMatch(/skinview3d-\w+\.js/);
+  expect((await loaded()).join(" ")).not.toMatch(/description/);
+  await sidebarButton(page, "Mods").click();
+  await page.getByRole("article", { name: "Lithium", exact: true }).click();
+  await page.getByRole("heading", { name: "Faster" }).waitFor();
+  expect((await loaded()).join(" ")).toMatch(/description-\w+\.js/);
 });
