@@ -4,6 +4,8 @@ import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
 import { expect, type Home, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
 import { addPlayable } from "./playable";
+import { Community } from "./social/community";
+import { openPage } from "./social/pages";
 
 const navLabels = (page: Page) =>
   page.locator(".navbtn").evaluateAll((buttons) => buttons.map((it) => it.ariaLabel));
@@ -342,4 +344,36 @@ test("a step of a task redraws only what shows it, and the large libraries load 
   await page.getByRole("article", { name: "Lithium", exact: true }).click();
   await page.getByRole("heading", { name: "Faster" }).waitFor();
   expect((await loaded()).join(" ")).toMatch(/description-\w+\.js/);
+});
+
+test("messages and requests from friends are announced on other pages, with streamer mode's stand-ins", async ({
+  machine,
+}) => {
+  const community = new Community(machine);
+  const me = await community.join("Player", { settings: { streamerMode: true } });
+  const alex = community.friendOf(me.player, "Alex");
+  const page = await openPage(me, "Home");
+  const friendsButton = sidebarButton(page, "Friends");
+  const send = (kind: string, body: string, meta: object | null = null) =>
+    community.server.friends.send(alex, me.player, { kind, body, meta });
+
+  send("world", "Secret base", { world: "w", mc: "1.21.4" });
+  await page.locator(".toast", { hasText: "Alex invites you to the world “••••••”" }).waitFor();
+  send("text", "x".repeat(100));
+  await page.locator(".toast", { hasText: `Alex: ${"x".repeat(80)}` }).waitFor();
+  const bea = community.server.players.add("Bea", "pw");
+  me.player.push({ type: "friend-request", from: bea.ref });
+  await page.locator(".toast", { hasText: "Bea sent you a friend request" }).waitFor();
+  await expect.poll(() => friendsButton.locator(".count-badge").innerText()).toBe("3");
+  expect(await page.locator("body").innerHTML()).not.toContain("Secret base");
+
+  await friendsButton.click();
+  expect(await friendsButton.locator(".count-badge").count()).toBe(0);
+  const cy = community.server.players.add("Cy", "pw");
+  me.player.requests.add(cy);
+  me.player.push({ type: "friend-request", from: cy.ref });
+  await page.locator(".page").getByText("Cy", { exact: true }).waitFor();
+  // The friends page announces it itself, and the sidebar does not again.
+  expect(await page.locator(".toast", { hasText: "Cy sent" }).count()).toBe(1);
+  expect(await friendsButton.locator(".count-badge").count()).toBe(0);
 });
