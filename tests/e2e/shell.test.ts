@@ -2,7 +2,7 @@ import { randomBytes } from "node:crypto";
 import type { Page } from "playwright-core";
 import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
-import { expect, type Home, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
+import { expect, type Home, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
 import { addPlayable } from "./playable";
 import { Community } from "./social/community";
 import { openPage } from "./social/pages";
@@ -162,12 +162,16 @@ test("a download is paused, resumed, cancelled and cleared from its pill", async
   const press = (name: string) => page.locator(".downloads").getByRole("button", { name }).click();
   const status = () => expect.poll(() => page.locator(".download-status").innerText());
 
+  // A page that fits the smallest window, under the pop-over.
+  await sidebarButton(page, "Settings").click();
   await launcher.invoke("download_modpack", { source: "modrinth", project: "skies", name: "Skies" });
   await pill.click();
   await status().toMatch(/B \/ 1\.9 MB/);
   expect(await pill.innerText()).toMatch(/\d+%/);
   await press("Pause");
   await status().toMatch(/^Paused · \d+%$/);
+  await screenshot(page, "downloads-small");
+  expect(await layoutFaults(page)).toEqual([]);
   await press("Resume");
   await status().toContain("/ 1.9 MB");
   await press("Cancel");
@@ -187,6 +191,7 @@ test("a dialog keeps the keyboard to itself, and Escape closes only the picker a
   await opener.press("Enter");
   const picker = page.getByRole("dialog", { name: "Instance icon" });
   await screenshot(page, "icon-picker");
+  expect((await layoutFaults(page)).filter((fault) => fault.startsWith("unnamed"))).toEqual([]);
   await page.keyboard.press("Shift+Tab");
   await page.keyboard.press("Tab");
   expect(await picker.locator(":focus").getAttribute("aria-label")).toBe("Close");
