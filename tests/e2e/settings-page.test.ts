@@ -22,8 +22,8 @@ const styleOf = (page: Page, selector: string, property: string) =>
     .first()
     .evaluate((element, name) => getComputedStyle(element).getPropertyValue(name), property);
 
-async function openSettings(launcher: Launcher, label = "Settings") {
-  const page = await untilStarted(await launcher.open());
+async function openSettings(launcher: Launcher, label = "Settings", shown?: Page) {
+  const page = await untilStarted(shown ?? (await launcher.open()));
   await page.locator(".sidebar").getByRole("button", { name: label }).click();
   return page;
 }
@@ -212,12 +212,15 @@ test("custom quick servers are limited to three, and streamer mode hides their a
 });
 
 test.for([
-  { language: "cs", label: "Nastavení" },
-  { language: "en", label: "Settings" },
+  { language: "cs", label: "Nastavení", loading: "Načítám Quelmar Client" },
+  { language: "en", label: "Settings", loading: "Loading Quelmar Client" },
 ])(
-  "the settings fit the largest and the smallest layout in $language",
-  async ({ language, label }, { machine }) => {
-    const page = await openSettings(await machine.start({ settings: { language } }), label);
+  "the start screen speaks the language, and the settings fit the largest and the smallest layout in $language",
+  async ({ language, label, loading }, { machine }) => {
+    const launcher = await machine.start({ settings: { language } });
+    const shown = await launcher.open();
+    await shown.getByRole("status", { name: loading }).waitFor();
+    const page = await openSettings(launcher, label, shown);
     await screenshot(page, `settings-${language}`);
     expect(await layoutFaults(page)).toEqual([]);
     await page.setViewportSize(SMALLEST_WINDOW);
