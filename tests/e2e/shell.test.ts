@@ -372,8 +372,15 @@ test("messages and requests from friends are announced on other pages, with stre
   await expect.poll(() => friendsButton.locator(".count-badge").innerText()).toBe("3");
   expect(await page.locator("body").innerHTML()).not.toContain("Secret base");
 
-  await friendsButton.click();
+  // The palette finds friends too, without regard to accents.
+  community.friendOf(me.player, "Žofie", null);
+  await page.keyboard.press("Control+k");
+  await page.keyboard.type("zof");
+  await expect.poll(() => page.getByRole("option").first().innerText()).toMatch(/Žofie\s+offline/);
+  await page.keyboard.press("Enter");
+  expect(await currentPage(page)).toBe("Friends");
   expect(await friendsButton.locator(".count-badge").count()).toBe(0);
+  await page.locator(".page").getByText("Alex", { exact: true }).first().waitFor();
   const cy = community.server.players.add("Cy", "pw");
   me.player.requests.add(cy);
   me.player.push({ type: "friend-request", from: cy.ref });
