@@ -4,12 +4,14 @@ import type { Page } from "playwright-core";
 import { png } from "../stand-ins/fixtures";
 import {
   expect,
+  LAYOUT_FAULTS_SCRIPT,
   type Launcher,
   layoutFaults,
   SMALLEST_WINDOW,
   screenshot,
   test,
   untilStarted,
+  waitFor,
 } from "./harness";
 
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
@@ -20,8 +22,8 @@ const styleOf = (page: Page, selector: string, property: string) =>
     .first()
     .evaluate((element, name) => getComputedStyle(element).getPropertyValue(name), property);
 
-async function openSettings(launcher: Launcher, label = "Settings") {
-  const page = await untilStarted(await launcher.open());
+async function openSettings(launcher: Launcher, label = "Settings", shown?: Page) {
+  const page = await untilStarted(shown ?? (await launcher.open()));
   await page.locator(".sidebar").getByRole("button", { name: label }).click();
   return page;
 }
@@ -42,13 +44,63 @@ test("the launcher starts in Czech; English changes every text at once and survi
   await openSettings(await machine.start());
 });
 
+test("the real window shows the settings in Czech, then at once in English, large and small", async ({
+  machine,
+}) => {
+  const window = await machine.startWindow({ settings: { language: "cs" } });
+  await window.waitFor("return document.querySelector('.shell') && !document.querySelector('.start-screen')");
+  await window.click('.sidebar .navbtn[aria-label="Nastavení"]');
+  await window.waitForText("Vzhled, hra, hudba a účty");
+  await window.screenshot("settings-real-cs");
+  expect(await window.evaluate(LAYOUT_FAULTS_SCRIPT)).toEqual([]);
+
+  await window.click("//button[.='English']");
+  await window.waitForText("Look, game, music and accounts");
+  const czech = "return document.body.innerText.replace('Čeština', '').match(/[áčďéěíňřšťúůýž]/i)";
+  expect(await window.evaluate(czech)).toBeNull();
+  await window.screenshot("settings-real-en");
+
+  const desktop = await machine.desktop();
+  await desktop.xdotool("windowsize", "--sync", await desktop.window("Quelmar Client"), 480, 520);
+  await waitFor("the narrow sidebar", () =>
+    window.evaluate("return document.querySelector('.sidebar.narrow')"),
+  );
+  await window.screenshot("settings-real-en-small");
+  expect(await window.evaluate(LAYOUT_FAULTS_SCRIPT)).toEqual([]);
+});
+
 test("themes, shapes, density, scale and the wallpaper change the look at once", async ({
   launcher,
   home,
 }) => {
   const page = await openSettings(launcher);
-  await page.locator(".theme-swatch", { hasText: "Midnight" }).click();
+  const themes = [
+    ["Quelmar", "#050506", "#e11d38"],
+    ["Aurora", "#04080a", "#14b8a6"],
+    ["Sakura", "#0a0508", "#ec4899"],
+    ["Mono", "#0b0b0c", "#e5e5e5"],
+    ["Midnight", "#05070d", "#3b82f6"],
+  ];
+  for (const [name, background, accent] of themes) {
+    await page.locator(".theme-swatch", { hasText: name }).click();
+    expect([await styleOf(page, ":root", "--bg"), await styleOf(page, ":root", "--red")]).toEqual([
+      background,
+      accent,
+    ]);
+    expect(await page.locator(".theme-swatch[aria-pressed=true]").innerText()).toBe(name);
+  }
   expect(await styleOf(page, ":root", "--red-2")).toBe("#3472d8");
+  for (const [name, accent, onAccent] of [
+    ["White", "#e5e5e5", "#0b0b0b"],
+    ["Green", "#22c55e", "#ffffff"],
+    ["Blue", "#3b82f6", "#ffffff"],
+  ]) {
+    await button(page, name).click();
+    expect([await styleOf(page, ":root", "--red"), await styleOf(page, ":root", "--on-red")]).toEqual([
+      accent,
+      onAccent,
+    ]);
+  }
 
   await button(page, "Sharp").click();
   expect(await styleOf(page, ".chip", "border-radius")).toBe("3px");
@@ -160,12 +212,15 @@ test("custom quick servers are limited to three, and streamer mode hides their a
 });
 
 test.for([
-  { language: "cs", label: "Nastavení" },
-  { language: "en", label: "Settings" },
+  { language: "cs", label: "Nastavení", loading: "Načítám Quelmar Client" },
+  { language: "en", label: "Settings", loading: "Loading Quelmar Client" },
 ])(
-  "the settings fit the largest and the smallest layout in $language",
-  async ({ language, label }, { machine }) => {
-    const page = await openSettings(await machine.start({ settings: { language } }), label);
+  "the start screen speaks the language, and the settings fit the largest and the smallest layout in $language",
+  async ({ language, label, loading }, { machine }) => {
+    const launcher = await machine.start({ settings: { language } });
+    const shown = await launcher.open();
+    await shown.getByRole("status", { name: loading }).waitFor();
+    const page = await openSettings(launcher, label, shown);
     await screenshot(page, `settings-${language}`);
     expect(await layoutFaults(page)).toEqual([]);
     await page.setViewportSize(SMALLEST_WINDOW);

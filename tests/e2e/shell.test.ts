@@ -2,8 +2,10 @@ import { randomBytes } from "node:crypto";
 import type { Page } from "playwright-core";
 import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
-import { expect, type Home, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
+import { expect, type Home, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
 import { addPlayable } from "./playable";
+import { Community } from "./social/community";
+import { openPage } from "./social/pages";
 
 const navLabels = (page: Page) =>
   page.locator(".navbtn").evaluateAll((buttons) => buttons.map((it) => it.ariaLabel));
@@ -47,6 +49,14 @@ test("Ctrl+K finds pages and instances without regard to accents, and the histor
   expect(await page.getByRole("button", { name: "Zpět" }).isDisabled()).toBe(true);
   await page.getByRole("button", { name: "Vpřed" }).click();
   expect(await currentPage(page)).toBe("Přátelé");
+
+  // A section of the settings is scrolled to the top.
+  await page.keyboard.press("Control+k");
+  await page.keyboard.type("pamet");
+  await page.keyboard.press("Enter");
+  const heading = page.locator("#set-performance");
+  await expect.poll(async () => Math.round((await heading.boundingBox())?.y ?? -1)).toBeLessThan(120);
+  expect(await page.locator(".settings-nav [aria-current=true]").innerText()).toBe("Výkon");
 });
 
 test("Shift+Enter starts an instance, and a failed start takes its card away", async ({ machine, home }) => {
@@ -152,12 +162,16 @@ test("a download is paused, resumed, cancelled and cleared from its pill", async
   const press = (name: string) => page.locator(".downloads").getByRole("button", { name }).click();
   const status = () => expect.poll(() => page.locator(".download-status").innerText());
 
+  // A page that fits the smallest window, under the pop-over.
+  await sidebarButton(page, "Settings").click();
   await launcher.invoke("download_modpack", { source: "modrinth", project: "skies", name: "Skies" });
   await pill.click();
   await status().toMatch(/B \/ 1\.9 MB/);
   expect(await pill.innerText()).toMatch(/\d+%/);
   await press("Pause");
   await status().toMatch(/^Paused · \d+%$/);
+  await screenshot(page, "downloads-small");
+  expect(await layoutFaults(page)).toEqual([]);
   await press("Resume");
   await status().toContain("/ 1.9 MB");
   await press("Cancel");
@@ -177,6 +191,7 @@ test("a dialog keeps the keyboard to itself, and Escape closes only the picker a
   await opener.press("Enter");
   const picker = page.getByRole("dialog", { name: "Instance icon" });
   await screenshot(page, "icon-picker");
+  expect((await layoutFaults(page)).filter((fault) => fault.startsWith("unnamed"))).toEqual([]);
   await page.keyboard.press("Shift+Tab");
   await page.keyboard.press("Tab");
   expect(await picker.locator(":focus").getAttribute("aria-label")).toBe("Close");
@@ -248,4 +263,129 @@ test("on Linux an update offers its download page; only a check by hand reports 
   await screenshot(page, "update");
   await page.getByRole("button", { name: "Open download page" }).click();
   await expect.poll(() => home.opened()).toEqual(["https://quelmar.test"]);
+});
+
+/**
+ * Keeps the store's "progress" handler as `window.sendProgress`, and records in `window.drawn` the first
+ * element of every component that React draws again. A component drew when its fiber was reconciled in
+ * this commit and did work; React's own developer tools read the same marks.
+ */
+interface Watched {
+  sendProgress: (step: object) => void;
+  drawn: (Element | null)[] | null;
+}
+
+const WATCH_DRAWING = `
+  const door = window.quelmarHost;
+  window.quelmarHost = { ...door, listen(event, handler) {
+    if (event === "progress") window.sendProgress = handler;
+    return door.listen(event, handler);
+  } };
+  window.drawn = null;
+  const PERFORMED_WORK = 1;
+  const firstElement = (fiber) => {
+    for (let child = fiber.child; child; child = child.child) if (child.stateNode instanceof Element) return child.stateNode;
+    return null;
+  };
+  const visit = (next, previous) => {
+    if (previous && next.child === previous.child) return;
+    for (let child = next.child; child; child = child.sibling) {
+      if (typeof child.type === "function" && child.flags & PERFORMED_WORK) window.drawn?.push(firstElement(child));
+      visit(child, child.alternate);
+    }
+  };
+  window.__REACT_DEVTOOLS_GLOBAL_HOOK__ = {
+    supportsFiber: true, renderers: new Map(), inject: () => 1, checkDCE() {}, onScheduleFiberRoot() {},
+    onCommitFiberUnmount() {}, onPostCommitFiberRoot() {},
+    onCommitFiberRoot: (_id, root) => visit(root.current, root.current.alternate),
+  };`;
+
+test("a step of a task redraws only what shows it, and the large libraries load on first use", async ({
+  launcher,
+  home,
+  standIns,
+}) => {
+  addInstances(home, 3);
+  Modrinth.on(standIns).add("lithium", { title: "Lithium", body: "## Faster\nNo **lag**." });
+  await launcher.invoke("add_offline_account", { name: "Kamzik" });
+  const page = await untilStarted(
+    await launcher.open("main", { prepare: (page) => page.addInitScript(WATCH_DRAWING) }),
+  );
+  const drawnFor = (steps: object[]) =>
+    page.evaluate(async (steps) => {
+      const watched = window as unknown as Watched;
+      watched.drawn = [];
+      for (const step of steps) {
+        watched.sendProgress(step);
+        await new Promise(requestAnimationFrame);
+      }
+      const drawn = watched.drawn.map((element) =>
+        element?.closest(".task-progress") ? "progress" : String(element?.className),
+      );
+      watched.drawn = null;
+      return drawn;
+    }, steps);
+  const step = (task: string, done: number) => ({ task, label: "Moving", done, total: 10 });
+
+  for (const [label, task] of [
+    ["Instances", "pack-1"],
+    ["Settings", "move-data"],
+  ]) {
+    await sidebarButton(page, label).click();
+    await drawnFor([step(task, 1), step("other", 1)]);
+    const drawn = await drawnFor([step(task, 2), step(task, 3)]);
+    expect(drawn.length).toBeGreaterThan(0);
+    expect(new Set(drawn)).toEqual(new Set(["progress"]));
+    expect(await drawnFor([step("other", 2)])).toEqual([]);
+  }
+
+  const loaded = () =>
+    page.evaluate(() => performance.getEntriesByType("resource").map(({ name }) => name.split("/").pop()));
+  expect((await loaded()).join(" ")).not.toMatch(/skinview3d|description/);
+  await page.locator(".sidebar").getByRole("button", { name: "Kamzik" }).click();
+  await expect.poll(async () => (await loaded()).join(" ")).toMatch(/skinview3d-\w+\.js/);
+  expect((await loaded()).join(" ")).not.toMatch(/description/);
+  await sidebarButton(page, "Mods").click();
+  await page.getByRole("article", { name: "Lithium", exact: true }).click();
+  await page.getByRole("heading", { name: "Faster" }).waitFor();
+  expect((await loaded()).join(" ")).toMatch(/description-\w+\.js/);
+});
+
+test("messages and requests from friends are announced on other pages, with streamer mode's stand-ins", async ({
+  machine,
+}) => {
+  const community = new Community(machine);
+  const me = await community.join("Player", { settings: { streamerMode: true } });
+  const alex = community.friendOf(me.player, "Alex");
+  const page = await openPage(me, "Home");
+  const friendsButton = sidebarButton(page, "Friends");
+  const send = (kind: string, body: string, meta: object | null = null) =>
+    community.server.friends.send(alex, me.player, { kind, body, meta });
+
+  send("world", "Secret base", { world: "w", mc: "1.21.4" });
+  await page.locator(".toast", { hasText: "Alex invites you to the world “••••••”" }).waitFor();
+  send("text", "x".repeat(100));
+  await page.locator(".toast", { hasText: `Alex: ${"x".repeat(80)}` }).waitFor();
+  const bea = community.server.players.add("Bea", "pw");
+  me.player.push({ type: "friend-request", from: bea.ref });
+  await page.locator(".toast", { hasText: "Bea sent you a friend request" }).waitFor();
+  await expect.poll(() => friendsButton.locator(".count-badge").innerText()).toBe("3");
+  expect(await page.locator("body").innerHTML()).not.toContain("Secret base");
+
+  // The palette finds friends too, without regard to accents.
+  community.friendOf(me.player, "Žofie", null);
+  await page.keyboard.press("Control+k");
+  await page.keyboard.type("zof");
+  await expect.poll(() => page.getByRole("option").first().innerText()).toMatch(/Žofie\s+offline/);
+  await page.keyboard.press("Enter");
+  expect(await currentPage(page)).toBe("Friends");
+  expect(await friendsButton.locator(".count-badge").count()).toBe(0);
+  await page.locator(".page").getByText("Alex", { exact: true }).first().waitFor();
+  const cy = community.server.players.add("Cy", "pw");
+  me.player.requests.add(cy);
+  me.player.push({ type: "friend-request", from: cy.ref });
+  await page.locator(".page").getByText("Cy", { exact: true }).waitFor();
+  // The friends page announces it itself, and the sidebar does not again.
+  expect(await page.locator(".toast", { hasText: "Cy sent" }).count()).toBe(1);
+  expect(await friendsButton.locator(".count-badge").count()).toBe(0);
 });

@@ -14,19 +14,24 @@ const root = createRoot(document.getElementById("root") as HTMLElement);
 
 const afterNextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
-/** The start screen comes first and the store fills meanwhile; the pages load behind it. */
+/**
+ * The start screen comes first. The store starts filling once it shows, so that its reads do not hold up
+ * the first frame; the pages load behind it meanwhile.
+ */
 async function showLauncher() {
   initUiSounds();
-  const draw = (shell?: ReactNode) =>
+  // The start screen keeps its place in the tree, so its animation runs on undisturbed.
+  const draw = (shell: ReactNode | false) =>
     root.render(
-      <StoreProvider>
-        {shell}
+      <>
+        {shell !== false && <StoreProvider>{shell}</StoreProvider>}
         <StartScreen />
-      </StoreProvider>,
+      </>,
     );
-  flushSync(draw);
+  flushSync(() => draw(false));
   await afterNextFrame();
   api.log("info", "first frame drawn");
+  draw(null);
   const { AppShell } = await import("./shell/AppShell");
   draw(<AppShell />);
 }

@@ -43,4 +43,4 @@ afterAll(async () => {
   discardAuthority();
 });
 
-export { layoutFaults, SMALLEST_WINDOW, untilStarted } from "./layout";
+export { LAYOUT_FAULTS_SCRIPT, layoutFaults, SMALLEST_WINDOW, untilStarted } from "./layout";

@@ -14,21 +14,26 @@ export async function untilStarted(page: Page): Promise<Page> {
  * `within`, only in the parts that it selects.
  */
 export function layoutFaults(page: Page, within = ":root"): Promise<string[]> {
-  return page.evaluate((within) => {
-    const faults: string[] = [];
-    const shown = [...document.querySelectorAll(within)].flatMap((root) => [
-      ...root.querySelectorAll<HTMLElement>("button, input, b, p, h1, h2, .card, .page, .modal"),
-    ]);
-    for (const element of shown.filter((it) => it.checkVisibility())) {
-      const name = `${element.tagName}.${element.className} "${element.textContent?.slice(0, 30)}"`;
-      const cutOnPurpose = element.matches("input") || getComputedStyle(element).textOverflow === "ellipsis";
-      if (element.getBoundingClientRect().right > window.innerWidth + 1) faults.push(`outside: ${name}`);
-      if (element.textContent && !cutOnPurpose && element.scrollWidth > element.clientWidth + 1)
-        faults.push(`overflows: ${name}`);
-      if (element.matches("button") && !element.textContent && !element.ariaLabel && !element.title) {
-        faults.push(`unnamed: ${name}`);
-      }
+  return page.evaluate(findLayoutFaults, within);
+}
+
+/** The same, as the body of a script for the real window. */
+export const LAYOUT_FAULTS_SCRIPT = `return (${findLayoutFaults})()`;
+
+function findLayoutFaults(within = ":root"): string[] {
+  const faults: string[] = [];
+  const shown = [...document.querySelectorAll(within)].flatMap((root) => [
+    ...root.querySelectorAll<HTMLElement>("button, input, b, p, h1, h2, .card, .page, .modal"),
+  ]);
+  for (const element of shown.filter((it) => it.checkVisibility())) {
+    const name = `${element.tagName}.${element.className} "${element.textContent?.slice(0, 30)}"`;
+    const cutOnPurpose = element.matches("input") || getComputedStyle(element).textOverflow === "ellipsis";
+    if (element.getBoundingClientRect().right > window.innerWidth + 1) faults.push(`outside: ${name}`);
+    if (element.textContent && !cutOnPurpose && element.scrollWidth > element.clientWidth + 1)
+      faults.push(`overflows: ${name}`);
+    if (element.matches("button") && !element.textContent && !element.ariaLabel && !element.title) {
+      faults.push(`unnamed: ${name}`);
     }
-    return faults;
-  }, within);
+  }
+  return faults;
 }

@@ -1,7 +1,7 @@
 import { layoutRect, randomBetween } from "../runtime";
 import { pixelIconSvg } from "./PixelIcon";
 
-const CONFETTI_COLORS = ["var(--red)", "#fff", "var(--accent-2)"];
+const CONFETTI_COLORS = ["var(--red, #e11d38)", "#fff", "var(--accent-2, #ff6b80)"];
 
 /** Adds an element that its style animates, and removes it after `lifeMs`. */
 export function spawnParticle(className: string, lifeMs: number, styles: Record<string, string> = {}) {

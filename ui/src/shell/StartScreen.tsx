@@ -7,6 +7,8 @@ const FADE_OUT_MS = 450;
 
 export function StartScreen() {
   const ready = useStore((state) => state.ready);
+  // Drawn before the settings are read: their language arrives later.
+  useStore((state) => state.settings?.language);
   const [gone, setGone] = useState(false);
 
   useEffect(() => {

@@ -1,4 +1,4 @@
-import { type ReactNode, useState } from "react";
+import { type ReactNode, useEffect, useState } from "react";
 import { AccountAvatar, Icon } from "../../components";
 import { LogoButton } from "../../extras/LogoButton";
 import { MusicNavButton } from "../../music/MusicNavButton";
@@ -113,6 +113,10 @@ function AccountCard() {
 export function Sidebar() {
   const wide = useWideSidebar();
   const friendAlerts = useFriendAlerts();
+  // The narrow bar is taller than a small window: the current page stays in view when the bar changes.
+  useEffect(() => {
+    if (!wide) document.querySelector(".sidebar .navbtn.active")?.scrollIntoView({ block: "nearest" });
+  }, [wide]);
   return (
     <div className="sidebar-slot">
       <aside className={cx("sidebar", wide ? "wide" : "narrow")}>
