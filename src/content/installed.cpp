@@ -26,10 +26,16 @@ bool is_content(const fs::path& path, ContentKind kind) {
     return kind != ContentKind::Mod && is_folder(path) && !is_staged(path);
 }
 
+/// "a.zip.zip" is shown as "a".
+std::string without_every(std::string_view name, std::string_view suffix) {
+    while (!suffix.empty() && name.ends_with(suffix)) name.remove_suffix(suffix.size());
+    return std::string{name};
+}
+
 ModLabel label_of_file(const fs::path& path, ContentKind kind) {
     const auto name = base_name(file_name_of(path));
-    if (kind != ContentKind::Mod) return {std::string{without_suffix(name, ".zip")}};
-    return read_mod_label(path).value_or(ModLabel{std::string{without_suffix(name, ".jar")}});
+    if (kind != ContentKind::Mod) return {without_every(name, ".zip")};
+    return read_mod_label(path).value_or(ModLabel{without_every(name, ".jar")});
 }
 
 ContentEntry describe(const fs::path& path, ContentKind kind, const TrackedFiles& record) {

@@ -57,17 +57,19 @@ TEST_F(Content, ModsAreTitledByTheRecordOrByThemselves) {
     write_zip(mods / "e.jar", {{"fabric.mod.json", "{"}, {"META-INF/mods.toml", "displayName=\"Never\""}});
     write_files(game, {{"mods/f.jar.disabled.disabled", "no zip"},
                        {"mods/5.jar.disabled", ""},
+                       {"mods/j.jar.jar", "no zip"},
                        {"mods/X.JAR", ""},
                        {"mods/folder/x", ""},
                        {"resourcepacks/g/pack.mcmeta", ""},
                        {"resourcepacks/g.txt", ""},
                        {"shaderpacks/H.zip", ""},
+                       {"resourcepacks/k.zip.zip", ""},
                        {"modpacks/i.zip", ""}});
     change_tracked(id, [](auto& record) { record["mods/5.jar"] = {.title = "A", .version_number = "5"}; });
 
-    EXPECT_THAT(listed(),
-                ElementsAre("5.jar.disabled|A|5", "1.jar|b-id|1.0", "3.jar|C # 1|", "4.zip|d|4", "e.jar|e|",
-                            "f.jar.disabled.disabled|f|", "g|g|", "H.zip|H|", "2.jar|Č|"));
+    EXPECT_THAT(listed(), ElementsAre("5.jar.disabled|A|5", "1.jar|b-id|1.0", "3.jar|C # 1|", "4.zip|d|4",
+                                      "e.jar|e|", "f.jar.disabled.disabled|f|", "g|g|", "H.zip|H|",
+                                      "j.jar.jar|j|", "k.zip.zip|k|", "2.jar|Č|"));
 }
 
 TEST_F(Content, AFileNameNeverLeadsOutOfItsFolder) {

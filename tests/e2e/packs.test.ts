@@ -152,11 +152,23 @@ test("a CurseForge pack's own file stands for a dependency, and an address may h
 }) => {
   curseforge.add(1, "JEI").publish(1, 10, { requires: [2], fileName: "JEI [1.21] 10.jar" });
   curseforge.add(2, "Library").publish(2, 20).publish(2, 21, { manual: true });
-  const files = [1, 2].map((projectID) => ({ projectID, fileID: projectID * 10 }));
+  // An entry that names no file is passed over, but the progress counts it.
+  const files = [
+    { projectID: 1, fileID: 10 },
+    { projectID: "3", fileID: 30 },
+    { projectID: 2, fileID: 20 },
+  ];
   const pack = zip({ "manifest.json": { name: "C", minecraft: { version: "1.21.4" }, files } });
   await app.invoke("import_pack", { path: home.write("../c.zip", pack) });
   expect(modsOf(home, "c")).toEqual(["JEI [1.21] 10.jar", "library-20.jar"]);
   expect(app.events("toast")).toEqual([]);
+  const steps = app.events("progress").filter(({ task }) => task === "c");
+  expect(steps.map(({ done, total }) => [done, total])).toEqual([
+    [0, 3],
+    [1, 3],
+    [2, 3],
+    [1, 0],
+  ]);
 });
 
 test("an export and a share code bring the instance back, without worlds or secrets", async ({

@@ -14,15 +14,19 @@ std::string primary_loader_id(const Json& loaders) {
     return text_at(loaders, 0, "id");
 }
 
-std::vector<InstallItem> listed_files(const Json& manifest) {
-    std::vector<InstallItem> items;
+/// None for an entry that names no file; it counts in the progress all the same.
+std::vector<std::optional<InstallItem>> listed_files(const Json& manifest) {
+    std::vector<std::optional<InstallItem>> items;
     for (const auto& file : list_at(manifest, "files")) {
         const auto project = as_unsigned(json_at(file, "projectID"));
         const auto version = as_unsigned(json_at(file, "fileID"));
-        if (!project || !version) continue;
-        items.push_back({.source = std::string{curseforge_source},
-                         .project = std::to_string(*project),
-                         .version = std::to_string(*version)});
+        if (!project || !version) {
+            items.emplace_back();
+            continue;
+        }
+        items.push_back(InstallItem{.source = std::string{curseforge_source},
+                                    .project = std::to_string(*project),
+                                    .version = std::to_string(*version)});
     }
     return items;
 }

@@ -18,12 +18,14 @@ void NewPack::download(std::vector<DownloadItem> items, DownloadHandle* handle) 
     download_many(std::move(items), instance().id, handle);
 }
 
-void NewPack::install_each(const std::vector<InstallItem>& items, std::string_view label) {
+void NewPack::install_each(const std::vector<std::optional<InstallItem>>& entries, std::string_view label) {
     std::set<std::string> listed;
-    for (const auto& item : items) listed.insert(item.project);
-    for (std::size_t done = 0; const auto& item : items) {
-        progress_.report(label, done++, items.size());
-        install(item, listed);
+    for (const auto& item : entries) {
+        if (item) listed.insert(item->project);
+    }
+    for (std::size_t done = 0; const auto& item : entries) {
+        progress_.report(label, done++, entries.size());
+        if (item) install(*item, listed);
     }
 }
 

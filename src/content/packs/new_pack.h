@@ -31,8 +31,8 @@ public:
     void download(std::vector<DownloadItem> items, DownloadHandle* handle = nullptr) const;
 
     /// Installs the projects in turn, with the dependencies that are not among them. What fails is only noted
-    /// as missing.
-    void install_each(const std::vector<InstallItem>& items, std::string_view label);
+    /// as missing. An entry that names no project is passed over, and still counted in the progress.
+    void install_each(const std::vector<std::optional<InstallItem>>& entries, std::string_view label);
     void note_missing(std::string name, std::string_view reason);
 
     /// Tells the player what is missing, if anything, and answers the instance.

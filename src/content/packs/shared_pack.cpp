@@ -54,10 +54,14 @@ Json share_manifest(const Instance& instance) {
 Instance install_shared_pack(const Json& shared) {
     NewPack pack{describe_shared_pack(shared)};
     std::vector<InstallItem> in_bulk;
-    std::vector<InstallItem> one_by_one;
+    std::vector<std::optional<InstallItem>> one_by_one;
     for (const auto& entry : list_at(shared, "c")) {
         auto item = item_of(entry);
-        (item.source == modrinth_source && item.version ? in_bulk : one_by_one).push_back(std::move(item));
+        if (item.source == modrinth_source && item.version) {
+            in_bulk.push_back(std::move(item));
+        } else {
+            one_by_one.emplace_back(std::move(item));
+        }
     }
     for (auto& item : install_in_bulk(pack, in_bulk)) one_by_one.push_back(std::move(item));
 
