@@ -66,6 +66,7 @@ test("a mute OBS and a mute Discord do not hang Play", async ({ machine, home })
   const [error] = await Promise.all([launcher.failure("obs_test"), game.play(launcher)]);
   expect(error).toBe("OBS didn't respond");
   expect(discord.frames).toHaveLength(1);
+  expect((await launcher.invoke("clips_status")).gameRunning).toBe(true);
 });
 
 test("with none of the programs present, the log says nothing of them", async ({ machine, home }) => {
