@@ -144,6 +144,11 @@ test("a pipe that another process serves never sees the token", async ({ machine
   await launcher.event("tessarin-status");
   expect(await launcher.failure("tessarin_connect")).toBe("Tessarin pipe server pid mismatch");
   expect(tessarin.requests).toEqual([]);
+
+  // A discovery that names no process is taken at its word.
+  tessarin.announce("none");
+  expect(await status(launcher)).toMatchObject({ available: true });
+  await connect(launcher);
 });
 
 test("the first installed music program is started", async ({ launcher, home }) => {
