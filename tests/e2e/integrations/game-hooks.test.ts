@@ -73,7 +73,11 @@ test("with none of the programs present, the log says nothing of them", async ({
   const game = addPlayable(machine, { script: [] });
   home.write("tessarin.token", "from an earlier run");
   const launcher = await machine.start({ installation, settings: recordingWith("ws://127.0.0.1:1") });
+  // The page asks for the music all along, and the link to Tessarin tries again and again.
+  const page = await launcher.open();
+  await page.getByText("Nothing playing").waitFor();
 
+  await game.playToEnd(launcher);
   await game.playToEnd(launcher);
   expect(await launcher.invoke("media_state")).toBeNull();
   expect(await launcher.invoke("tessarin_status")).toMatchObject({ registered: true, available: false });
