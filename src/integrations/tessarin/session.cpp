@@ -108,7 +108,7 @@ private:
         if (reply.contains("error")) {
             const auto name = text_at(reply, "error", "data", "name");
             if (name == "Unauthorized" || name == "NotRegistered") throw Unauthorized{};
-            fail("hello failed");
+            throw ErrorChain{as_text(json_at(reply, "error", "message")).value_or("hello failed")};
         }
         const auto& result = json_at(reply, "result");
         report([&](TessarinStatus& status) {
@@ -182,13 +182,17 @@ void start_tessarin_with(const std::string& token) {
 void tessarin_disconnect() {
     unregister();
     const auto link = current_link.lock();
-    delete_tessarin_token();
+    // Ended first: a token that cannot be removed must not keep the session going as well.
     link->end_session();
-    change_tessarin_status([](TessarinStatus& status) {
-        status.connected = false;
-        status.granted_scopes.clear();
-        status.error.reset();
-    });
+    const Finally tell{[] {
+        change_tessarin_status([](TessarinStatus& status) {
+            status.connected = false;
+            status.granted_scopes.clear();
+            status.error.reset();
+        });
+    }};
+    with_context(tr("Token Tessarinu nejde zapomenout", "Couldn't forget the Tessarin token"),
+                 delete_tessarin_token);
 }
 
 Json tessarin_call(const std::string& method, const std::optional<Json>& params) {

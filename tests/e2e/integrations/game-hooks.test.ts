@@ -66,13 +66,18 @@ test("a mute OBS and a mute Discord do not hang Play", async ({ machine, home })
   const [error] = await Promise.all([launcher.failure("obs_test"), game.play(launcher)]);
   expect(error).toBe("OBS didn't respond");
   expect(discord.frames).toHaveLength(1);
+  expect((await launcher.invoke("clips_status")).gameRunning).toBe(true);
 });
 
 test("with none of the programs present, the log says nothing of them", async ({ machine, home }) => {
   const game = addPlayable(machine, { script: [] });
   home.write("tessarin.token", "from an earlier run");
   const launcher = await machine.start({ installation, settings: recordingWith("ws://127.0.0.1:1") });
+  // The page asks for the music all along, and the link to Tessarin tries again and again.
+  const page = await launcher.open();
+  await page.getByText("Nothing playing").waitFor();
 
+  await game.playToEnd(launcher);
   await game.playToEnd(launcher);
   expect(await launcher.invoke("media_state")).toBeNull();
   expect(await launcher.invoke("tessarin_status")).toMatchObject({ registered: true, available: false });

@@ -1,3 +1,4 @@
+import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { Tessarin } from "../../stand-ins/tessarin";
 import { test as base, expect, gate, type Launcher, waitFor } from "../harness";
@@ -102,6 +103,26 @@ test("disconnecting ends the session, so that a new one can begin", async ({ lau
   await launcher.event("tessarin-status", (it) => it.error === "disconnected" && !it.registered);
 });
 
+test("a token that cannot be forgotten fails the disconnect on the page", async ({
+  launcher,
+  home,
+  tessarin,
+}) => {
+  expect(tessarin.sessions.size).toBe(0);
+  await connect(launcher);
+  const page = await launcher.open();
+  await page.getByRole("navigation").getByRole("button", { name: "Settings" }).click();
+  await page.getByText("Connected · Tessarin 2.4.0").waitFor();
+  // Nothing else stops root from removing a file.
+  rmSync(home.path("tessarin.token"));
+  home.write("tessarin.token/kept", "");
+
+  await page.getByRole("button", { name: "Disconnect from Tessarin" }).click();
+  await page.getByText("Couldn't forget the Tessarin token: Directory not empty").waitFor();
+  expect(await page.getByText("Disconnected from Tessarin").count()).toBe(0);
+  expect((await status(launcher)).connected).toBe(false);
+});
+
 test("anything short of an approval with a token is a failure", async ({ launcher, tessarin }) => {
   const blocked = { data: { name: "Blocked", retryAfterMs: 5 } };
   for (const [decision, error, retryAfterMs] of [
@@ -123,6 +144,11 @@ test("a pipe that another process serves never sees the token", async ({ machine
   await launcher.event("tessarin-status");
   expect(await launcher.failure("tessarin_connect")).toBe("Tessarin pipe server pid mismatch");
   expect(tessarin.requests).toEqual([]);
+
+  // A discovery that names no process is taken at its word.
+  tessarin.announce("none");
+  expect(await status(launcher)).toMatchObject({ available: true });
+  await connect(launcher);
 });
 
 test("the first installed music program is started", async ({ launcher, home }) => {

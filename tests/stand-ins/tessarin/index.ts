@@ -52,7 +52,8 @@ export class Tessarin {
     return tessarin;
   }
 
-  announce(pid: number) {
+  /** The process that serves the pipe, or anything else for none. */
+  announce(pid: number | string) {
     this.home.write(join(this.home.appData, "Tessarin/api/discovery.json"), { path: this.path, pid });
   }
 
