@@ -14,6 +14,12 @@ void bring_forward(Window& window) {
     window.focus();
 }
 
+void bring_logs_forward(Window& window) {
+    window.show();
+    window.unminimize();
+    window.focus();
+}
+
 void open_logs_window(Host& host) {
     try {
         host.open_window({
@@ -58,7 +64,7 @@ void show_logs_window() {
     if (!host) return;
     host->post([host] {
         if (auto* window = host->find_window(logs_label)) {
-            bring_forward(*window);
+            bring_logs_forward(*window);
         } else {
             open_logs_window(*host);
         }

@@ -22,7 +22,8 @@ constexpr std::string_view note_kind = "install";
 
 std::string id_from_name(std::string_view name) {
     std::string id;
-    for (const auto character : to_code_points(to_lower(name))) {
+    // The one capital whose lower case is two characters: i and a combining dot.
+    for (const auto character : to_code_points(to_lower(replace_all(name, "İ", "i\u0307")))) {
         const auto ascii = character < 0x80 ? static_cast<char>(character) : '-';
         id += is_ascii_alnum(ascii) ? ascii : '-';
     }

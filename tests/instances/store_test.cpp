@@ -20,8 +20,14 @@ std::vector<std::string> listed_ids() {
 
 TEST_F(InstanceStore, MakesIdsFromNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Můj svět", "m-j-sv-t"}, {"MŮJ SVĚT", "m-j-sv-t-2"}, {"Můj svět!", "m-j-sv-t-3"}, {"A  B", "a--b"},
-        {"--x--", "x"},           {"../..", "instance"},      {"", "instance-2"},
+        {"Můj svět", "m-j-sv-t"},
+        {"MŮJ SVĚT", "m-j-sv-t-2"},
+        {"Můj svět!", "m-j-sv-t-3"},
+        {"A  B", "a--b"},
+        {"--x--", "x"},
+        {"../..", "instance"},
+        {"", "instance-2"},
+        {"İzmir", "i-zmir"},
     };
     for (const auto& [name, id] : cases) EXPECT_EQ(init_instance({.id = "mine", .name = name}).id, id);
 
