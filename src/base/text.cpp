@@ -32,12 +32,6 @@ utf8proc_category_t category_of(char32_t code_point) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(code_point));
 }
 
-bool is_space(char32_t code_point) {
-    if ((code_point >= U'\t' && code_point <= U'\r') || code_point == 0x85) return true;
-    const auto category = category_of(code_point);
-    return category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP;
-}
-
 char ascii_lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -151,6 +145,12 @@ std::string to_lower(std::string_view text) {
 
 std::string to_upper(std::string_view text) {
     return map_characters(replace_all(text, "ß", "SS"), utf8proc_toupper);
+}
+
+bool is_space(char32_t code_point) {
+    if ((code_point >= U'\t' && code_point <= U'\r') || code_point == 0x85) return true;
+    const auto category = category_of(code_point);
+    return category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP;
 }
 
 bool is_letter_or_digit(char32_t code_point) {

@@ -44,6 +44,8 @@ bool equals_ignoring_case(std::string_view a, std::string_view b);  ///< Of ASCI
 std::string to_lower(std::string_view text);
 std::string to_upper(std::string_view text);
 bool is_letter_or_digit(char32_t code_point);
+/// Unicode white space, which `trim` takes away.
+bool is_space(char32_t code_point);
 /// Neither a control or format character, nor a space other than the plain one.
 bool is_printable(char32_t code_point);
 

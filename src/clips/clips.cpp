@@ -31,8 +31,8 @@ void change_hotkey(const std::string& hotkey) {
     });
     // Not for ever: a launcher that is quitting has no window thread left, and waits for this command.
     registered->get_future().wait_for(5s);
-    update_clips_tray(recorder().status().state);
     if (const auto error = hotkey_error()) throw Refusal{*error};
+    update_clips_tray(recorder().status().state);
 }
 
 }  // namespace

@@ -39,11 +39,13 @@ void open_overlay_window(host::Host& host) {
 void show_overlay(const OverlayMessage& message, const std::optional<platform::ScreenArea>& work_area) {
     auto* const host = host::host_handle();
     if (!host) return;
-    host->emit_to(overlay_label, "overlay", to_json_text(message));
-    host->with_window(overlay_label, [area = work_area.value_or(assumed_work_area)](host::Window& window) {
-        window.show_in_corner({.top = area.top, .right = area.right, .margin = overlay_margin});
-    });
-    hide_overlay_unless_replaced(message.kind == "saving" ? 20s : 7s);
+    // Without the window, which a failed start-up may not have made, nothing is sent and no timer runs.
+    host->with_window(
+        overlay_label, [host, message, area = work_area.value_or(assumed_work_area)](host::Window& window) {
+            host->emit_to(overlay_label, "overlay", to_json_text(message));
+            window.show_in_corner({.top = area.top, .right = area.right, .margin = overlay_margin});
+            hide_overlay_unless_replaced(message.kind == "saving" ? 20s : 7s);
+        });
 }
 
 void hide_overlay() {

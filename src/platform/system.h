@@ -36,5 +36,8 @@ std::optional<std::string> environment_variable(const std::string& name);
 /// Not safe while other threads read the environment. An absent value removes the variable.
 void set_environment_variable(const std::string& name, const std::optional<std::string>& value);
 
+/// Names the calling thread for debuggers and process lists. Linux keeps the first 15 bytes.
+void name_this_thread(const std::string& name);
+
 }  // namespace platform
 }  // namespace qm

@@ -46,6 +46,10 @@ TEST_F(CaptureTest, TracksAreNumberedByTheSourcesThatRun) {
 
     EXPECT_THAT(join(remux_arguments({.mic_track = true, .is_hevc = true}, 1, "out"), " "),
                 HasSubstr("-map 0 -c copy -metadata:s:a:0 title=Mic -tag:v hvc1"));
+    EXPECT_THAT(join(remux_arguments({.game_track = true, .mic_track = true}, 1, "out"), " "),
+                testing::EndsWith("-c:a:2 copy -metadata:s:a:0 title=Game + mic -metadata:s:a:1 title=Game "
+                                  "-metadata:s:a:2 title=Mic -disposition:a:0 default -disposition:a:1 0 "
+                                  "-disposition:a:2 0 -movflags +faststart -f mp4 out"));
 }
 
 TEST_F(CaptureTest, LinuxGrabsAnEvenPartOfTheDisplay) {

@@ -11,6 +11,7 @@ TEST(GameNameTest, ComesFromTheTitleOrElseFromTheProgram) {
         {{"Episode: Part 2", "game.exe"}, "Episode Part"},
         {{"Vol. — 1234567", "game.exe"}, "Vol"},
         {{"1234567 wins", "game.exe"}, "1234567 wins"},
+        {{"Dobrodružství\u00a01.2\u3000beta", "game.exe"}, "Dobrodružství"},
         {{"2048", "game.exe"}, "game"},
         {{std::string(33, 'x'), "SpaceGame-Win64-Shipping.exe"}, "SpaceGame"},
         {{"", "Game-x64_EAC.exe"}, "Game"},

@@ -1,3 +1,4 @@
+import { readdirSync, readFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
 import { expect, type Json, type Launcher, type Machine, test, waitFor } from "./harness";
 import {
@@ -34,6 +35,11 @@ async function next(launcher: Launcher, state: string): Promise<Json> {
 }
 
 const recorderLog = async (launcher: Launcher) => (await launcher.invoke<string[]>("clips_log")).join("\n");
+
+function threadNames({ program }: Launcher): string[] {
+  const tasks = `/proc/${program.child.pid}/task`;
+  return readdirSync(tasks).map((task) => readFileSync(join(tasks, task, "comm"), "utf8").trim());
+}
 
 function signalCapture(machine: Machine, signal: NodeJS.Signals) {
   const captures = captureProcesses(machine);
@@ -116,6 +122,7 @@ test("a capture that dies or hangs is started again, and none outlives the launc
   const launcher = await startRecording(machine);
   await next(launcher, "recording");
   expect(launcher.tray.tooltip).toBe("Quelmar Client – Clips recording");
+  expect(threadNames(launcher)).toEqual(expect.arrayContaining(["recorder", "ts-reader", "ffmpeg-log"]));
 
   const killed = Date.now();
   signalCapture(machine, "SIGKILL");

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/tasks.h"
+#include "platform/system.h"
 
 namespace qm::clips {
 namespace {
@@ -42,6 +43,7 @@ AudioSource::AudioSource(platform::AudioFlow flow, const std::string& device_nam
     auto pipe = with_context("create pipe", [&] { return platform::OutboundPipe::create(pipe_name); });
     address_ = pipe->address();
     writer_ = std::jthread{[this, pipe = std::move(pipe)](const std::stop_token& stop) {
+        platform::name_this_thread("audio-pipe");
         if (pipe->wait_for_reader(stop)) write_paced(*pipe, stop);
     }};
 }

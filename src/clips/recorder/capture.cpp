@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "clips/recorder/recorder_log.h"
 #include "core/language.h"
+#include "platform/system.h"
 
 namespace qm::clips {
 namespace {
@@ -87,8 +88,12 @@ Capture::Capture(const ClipsSettings& settings, ReplayRing& ring) {
 
     ring.reset({plan.game.has_value(), plan.mic.has_value(), plan.uses_nvenc});
     last_data_ = Clock::now();
-    stream_reader_ = std::jthread{[this, &ring] { read_stream(ring); }};
+    stream_reader_ = std::jthread{[this, &ring] {
+        platform::name_this_thread("ts-reader");
+        read_stream(ring);
+    }};
     log_reader_ = std::jthread{[this] {
+        platform::name_this_thread("ffmpeg-log");
         platform::read_lines(*ffmpeg_, platform::Stream::Errors,
                              std::bind_front(&Capture::take_log_line, this));
     }};

@@ -4,6 +4,7 @@
 
 #include "clips/recorder/capture.h"
 #include "clips/recorder/recorder_log.h"
+#include "platform/system.h"
 
 namespace qm::clips {
 namespace {
@@ -78,6 +79,7 @@ std::optional<Recorder::Command> Recorder::receive(Milliseconds limit) {
 }
 
 void Recorder::supervise() {
+    platform::name_this_thread("recorder");
     for (std::optional<Command> command; command != Command::Quit;) {
         if (command == Command::Restart) failures_ = 0;
         command = paused_ ? rest() : record_or_back_off();

@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "base/tasks.h"
 #include "platform/linux/sound_server.h"
+#include "platform/system.h"
 
 namespace qm::platform {
 namespace {
@@ -36,7 +37,10 @@ public:
         format_ = device.format;
         connect(device.source);
         pa_stream_set_state_callback(stream_.get(), on_state_change, this);
-        thread_ = std::jthread{[this](const std::stop_token& stop) { server_.serve(stop); }};
+        thread_ = std::jthread{[this](const std::stop_token& stop) {
+            name_this_thread("audio-stream");
+            server_.serve(stop);
+        }};
     }
 
     AudioFormat format() const override { return format_; }

@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -42,6 +43,11 @@ void set_environment_variable(const std::string& name, const std::optional<std::
     } else {
         unsetenv(name.c_str());
     }
+}
+
+void name_this_thread(const std::string& name) {
+    constexpr std::size_t longest = 15;
+    pthread_setname_np(pthread_self(), name.substr(0, longest).c_str());
 }
 
 }  // namespace qm::platform

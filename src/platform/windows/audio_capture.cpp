@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/tasks.h"
+#include "platform/system.h"
 #include "platform/windows/audio_devices.h"
 
 namespace qm::platform {
@@ -90,6 +91,7 @@ struct Recording {
 };
 
 void record(const std::stop_token& stop, const std::shared_ptr<Recording>& recording) {
+    name_this_thread("audio-stream");
     std::optional<DeviceStream> stream;
     try {
         stream.emplace(recording->flow, recording->device_name);

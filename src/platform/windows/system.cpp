@@ -81,4 +81,12 @@ void set_environment_variable(const std::string& name, const std::optional<std::
     SetEnvironmentVariableW(to_wide(name).c_str(), value ? to_wide(*value).c_str() : nullptr);
 }
 
+void name_this_thread(const std::string& name) {
+    // Looked up, since the headers of the cross compiler do not declare it.
+    using Describe = HRESULT(WINAPI*)(HANDLE, PCWSTR);
+    static const auto describe = reinterpret_cast<Describe>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription")));
+    if (describe) describe(GetCurrentThread(), to_wide(name).c_str());
+}
+
 }  // namespace qm::platform
