@@ -3,7 +3,6 @@
 // which takes the right to mount; without it, a limit on the length of files stands in.
 import { execFileSync } from "node:child_process";
 import { rmSync, statfsSync } from "node:fs";
-import { setTimeout as sleep } from "node:timers/promises";
 import { isDeepStrictEqual } from "node:util";
 import { mrpack, packFile } from "../../stand-ins/modrinth";
 import { describe, expect, type Launcher, type Machine, test } from "../harness";
@@ -45,6 +44,7 @@ async function furnish(machine: Machine) {
     install(slug, "1");
     publish(slug, "2");
   }
+  publish("sodium", "1");
   const updates = await launcher.invoke("check_updates", { instance });
   const settings = await launcher.invoke("get_settings");
   await launcher.quit();
@@ -55,11 +55,14 @@ async function furnish(machine: Machine) {
   return {
     "saving settings": () => command("save_settings", { settings: { ...settings, obsPassword: "secret" } }),
     "adding an account": () => command("add_offline_account", { name: "Alex" }),
-    "installing the game": () => ({ run: (it) => vanilla.playToEnd(it) }),
+    // Play answers once the game has started, so the kills fall into the installing.
+    "installing the game": () => command("launch_instance", { id: vanilla.id }),
     "installing a modpack": () => ({
       ...command("import_pack", { path: pack }),
       afterFailure: (it) => it.invoke("delete_instance", { id: "pack" }),
     }),
+    "installing a mod": () =>
+      command("install_content", { instance, source: "modrinth", project: "sodium", kind: "mod" }),
     "updating mods": () => ({ ...command("apply_updates", { instance, updates }), stepwise: true }),
     "duplicating an instance": () => command("duplicate_instance", { id: instance }),
     "backing up a world": () => command("backup_world", { instance, world: "Other" }),
@@ -145,6 +148,12 @@ class Trial {
   }
 }
 
+/** Waits a random part of the time, finer than a timer can: most actions take a few milliseconds. */
+async function waitUpTo(ms: number): Promise<void> {
+  const end = performance.now() + Math.random() * ms;
+  while (performance.now() < end) await new Promise(setImmediate);
+}
+
 function mountSmallDisk(folder: string): Disposable {
   execFileSync("mount", ["--mkdir", "-t", "tmpfs", "-o", `size=${ROOMY}`, "tmpfs", folder]);
   return { [Symbol.dispose]: () => execFileSync("umount", ["--lazy", folder]) };
@@ -169,6 +178,7 @@ describe.for<ActionName>([
   "adding an account",
   "installing the game",
   "installing a modpack",
+  "installing a mod",
   "updating mods",
   "duplicating an instance",
   "backing up a world",
@@ -181,7 +191,7 @@ describe.for<ActionName>([
     const trial = await Trial.of(machine, name);
     for (let round = 0; round < ROUNDS; round++) {
       const launcher = await trial.begin();
-      await Promise.race([trial.action.run(launcher), sleep(Math.random() * trial.durationMs)]);
+      await Promise.race([trial.action.run(launcher), waitUpTo(trial.durationMs)]);
       await launcher.kill();
       await trial.expectNothingLost();
     }

@@ -7,6 +7,8 @@ namespace qm::fuzz {
 namespace {
 
 const std::string secret = "SECRET";
+/// A head that has not ended by then is dropped without a reply.
+constexpr std::size_t longest_head = 65'536;
 
 std::string request(std::string_view line, std::string_view body = "") {
     return fmt::format("{} HTTP/1.1\r\nX-Quelmar-Secret: {}\r\nContent-Length: {}\r\n\r\n{}", line, secret,
@@ -41,8 +43,10 @@ void take(const std::string& input) {
         return !piece.empty();
     };
     const auto reply = integrations::answer_bridge_request(in_pieces, secret);
-    require(reply.has_value() == contains(input, "\r\n\r\n"),
-            "every whole head is answered, and nothing else");
+    if (input.size() <= longest_head) {
+        require(reply.has_value() == contains(input, "\r\n\r\n"),
+                "every whole head is answered, and nothing else");
+    }
     if (!reply) return;
     require(contains(input, secret) || reply->starts_with("HTTP/1.1 401"), "only the secret opens it");
     parse_json(reply->substr(reply->find("\r\n\r\n")));
