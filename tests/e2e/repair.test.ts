@@ -89,6 +89,17 @@ test("a large pack is not offered the mods that reach deepest into the game", as
   expect(await offered()).toBe("Sodium");
 });
 
+test("Quilt is offered the Fabric mods that Modrinth has for either loader", async ({ machine }) => {
+  const { game, modrinth } = addModded(machine, { loader: "quilt" });
+  modrinth.add("sodium", { title: "Sodium" });
+  modrinth.add("lithium", { versions: [{ loaders: ["forge"] }] });
+
+  const { changes } = JSON.parse((await machine.run(["--optimize-plan", game.id])).stdout);
+  expect(changes[0]).toMatchObject({ id: "mods", detail: "Sodium" });
+  const asked = modrinth.api.requestsTo("/v2/project/:id/version").map(({ query }) => query.loaders);
+  expect(new Set(asked)).toEqual(new Set(['["fabric","quilt"]']));
+});
+
 test("an edit made while the optimizer downloads is kept", async ({ machine }) => {
   const { game, modrinth, call } = addModded(machine);
   modrinth.add("sodium");

@@ -7,6 +7,8 @@
 #include "content/or_empty.h"
 #include "content/services/modrinth.h"
 #include "core/language.h"
+#include "core/net/fetch.h"
+#include "core/net/url.h"
 
 namespace qm::health {
 namespace {
@@ -71,6 +73,18 @@ std::vector<ModrinthProject> missing_projects(const Instance& instance) {
     return missing;
 }
 
+/// Whether Modrinth has any version of the project for the instance's game. Quilt runs Fabric's mods too.
+bool has_fitting_version(const std::string& project, const Instance& instance) {
+    const Texts loaders = instance.loader == "quilt" ? Texts{"fabric", "quilt"} : Texts{instance.loader};
+    const auto address = content::modrinth_address("/project/" + url_segment(project) + "/version");
+    return content::or_empty([&] {
+        const auto versions =
+            fetch_json(with_query(address, {{"loaders", to_json_text(loaders)},
+                                            {"game_versions", to_json_text(Texts{instance.mc_version})}}));
+        return versions.is_array() && !versions.empty();
+    });
+}
+
 }  // namespace
 
 Texts performance_mod_slugs(std::string_view loader) {
@@ -79,17 +93,14 @@ Texts performance_mod_slugs(std::string_view loader) {
 
 ModCandidates fetch_mod_candidates(const Instance& instance) {
     const auto projects = missing_projects(instance);
-    std::vector<std::size_t> fitting_versions(projects.size());
+    std::vector<char> fitting(projects.size());
     parallel_for(projects.size(), projects.size(), [&](std::size_t index) {
-        fitting_versions[index] = content::or_empty([&] {
-            return content::modrinth_project_versions(projects[index].id, instance, content::ContentKind::Mod)
-                .size();
-        });
+        fitting[index] = has_fitting_version(projects[index].id, instance);
     });
 
     ModCandidates candidates;
     for (std::size_t index = 0; index < projects.size(); ++index) {
-        if (fitting_versions[index] == 0) continue;
+        if (!fitting[index]) continue;
         candidates.slugs.push_back(projects[index].slug);
         candidates.titles.push_back(title_of(projects[index]));
     }
