@@ -36,6 +36,9 @@ test("picks become different mods, and a build keeps those that install", async 
   expect(await launcher.failure("modbot_chat", { ...question, messages: [7] })).toContain("struct Msg");
   service.fault({ status: 429 });
   expect(await launcher.failure("modbot_chat", question)).toBe("Stribo proxy HTTP 429 Too Many Requests");
+  service.down = true;
+  expect(await launcher.failure("modbot_chat", question)).toMatch(/^Stribo (?!proxy)./);
+  service.down = false;
 
   const built = await launcher.invoke("modbot_build", {
     ...question,

@@ -6,6 +6,8 @@ import { type LogTab, useGameLogs } from "./useGameLogs";
 import "./logs.css";
 
 const NO_LINES: LogLine[] = [];
+/** This window shows no errors: a button that fails does nothing. */
+const quiet = () => {};
 
 function toneOf(text: string) {
   if (/error|exception|fatal|crash/i.test(text)) return "error";
@@ -81,14 +83,14 @@ export function LogsWindow() {
           iconSize={15}
           label={tr("Kopírovat", "Copy")}
           disabled={lines.length === 0}
-          onClick={() => navigator.clipboard.writeText(lines.map(({ text }) => text).join("\n"))}
+          onClick={() => navigator.clipboard.writeText(lines.map(({ text }) => text).join("\n")).catch(quiet)}
         />
         <IconButton
           icon="folder"
           iconSize={15}
           label={tr("Složka s logy", "Logs folder")}
           disabled={selected === undefined}
-          onClick={() => selected && api.instancePath(selected, "logs").then(openOrReveal)}
+          onClick={() => selected && api.instancePath(selected, "logs").then(openOrReveal).catch(quiet)}
         />
       </div>
       <LogBox

@@ -2,6 +2,8 @@ import { useEffect, useEffectEvent, useState } from "react";
 import { api } from "../../host";
 import { type LogLine, useHostEvent, useNewLogLines, withLogLines } from "../../runtime";
 
+const quiet = () => {};
+
 export interface LogTab {
   running: boolean;
   lines: LogLine[];
@@ -35,10 +37,11 @@ export function useGameLogs() {
   });
   useHostEvent("game-exit", ({ instance }) => change(instance, () => ({ running: false })));
 
+  // This window says nothing of a failure: its tabs simply stay empty.
   const loadRunning = useEffectEvent(async () => {
-    for (const id of await api.running()) {
+    for (const id of await api.running().catch(() => [])) {
       change(id, () => ({ running: true }));
-      api.logs(id).then((texts) => replaceLines(id, texts));
+      api.logs(id).then((texts) => replaceLines(id, texts), quiet);
     }
   });
   useEffect(() => void loadRunning(), []);
