@@ -67,8 +67,11 @@ std::optional<NowPlaying> read_now_playing(const platform::MediaPlayers& players
     NowPlaying now{.id = chosen->id(), .track = chosen->track()};
     now.source = media_source_name(now.id);
     now.thumb_key = now.id + "|" + now.track.title + "|" + now.track.artist;
-    if (known_thumb != any_thumb && known_thumb != now.thumb_key)
-        now.thumb = cached_thumb(*chosen, now.thumb_key);
+    if (known_thumb != any_thumb) {
+        // Also when the caller holds it, so that the cache follows the track.
+        auto thumb = cached_thumb(*chosen, now.thumb_key);
+        if (known_thumb != now.thumb_key) now.thumb = std::move(thumb);
+    }
     for (const auto& player : players.all) now.sessions.push_back(read_media_session(*player));
     now.playback = within_track(chosen->playback());
     return now;
