@@ -78,6 +78,16 @@ TEST(Media, ReadsACoverOncePerTrackAndOnlyWhenItIsWanted) {
     player.song->title = "Cat";
     player.picture.reset();
     EXPECT_FALSE(thumb("covers|Sweden|C418"));
+
+    // A bar inside a name does not make two tracks one.
+    player.name = "a";
+    player.song = platform::MediaTrack{"b|c", "d"};
+    player.picture = platform::MediaCover{.bytes = "abc"};
+    EXPECT_EQ(thumb(""), "data:image/png;base64,YWJj");
+    player.name = "a|b";
+    player.song = platform::MediaTrack{"c", "d"};
+    player.picture = platform::MediaCover{.bytes = "def"};
+    EXPECT_EQ(thumb(""), "data:image/png;base64,ZGVm");
 }
 
 TEST(Media, APositionStaysInTheTrackAndAFrozenNeighbourIsOnlyListed) {
