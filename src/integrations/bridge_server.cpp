@@ -18,7 +18,7 @@ constexpr Logger logger{"bridge"};
 constexpr std::string_view end_of_head = "\r\n\r\n";
 constexpr std::size_t longest_head = 65'536;
 constexpr std::uint64_t longest_body = 262'144;
-/// For the head, for the body and for the reply, each.
+/// For each read of the head and of the body, and for the reply.
 constexpr auto time_limit = 10s;
 
 Guarded<std::optional<BridgeEndpoint>> endpoint;
@@ -56,18 +56,22 @@ Request parse_head(std::string_view head) {
     return request;
 }
 
+/// A peer that keeps sending is waited for; one that falls silent for the time limit is not.
+bool read_on(const ReadMore& read_more, std::string& bytes) {
+    return read_more(bytes, Clock::now() + time_limit);
+}
+
 std::optional<Request> read_request(const ReadMore& read_more) {
     std::string bytes;
-    for (const auto deadline = Clock::now() + time_limit; !contains(bytes, end_of_head);) {
-        if (bytes.size() > longest_head || !read_more(bytes, deadline)) return std::nullopt;
+    while (!contains(bytes, end_of_head)) {
+        if (bytes.size() > longest_head || !read_on(read_more, bytes)) return std::nullopt;
     }
     const auto head_length = bytes.find(end_of_head);
     auto request = parse_head(std::string_view{bytes}.substr(0, head_length));
 
     request.body = bytes.substr(head_length + end_of_head.size());
-    const auto deadline = Clock::now() + time_limit;
     while (request.body.size() < std::min(request.content_length, longest_body)) {
-        if (!read_more(request.body, deadline)) break;
+        if (!read_on(read_more, request.body)) break;
     }
     return request;
 }

@@ -48,7 +48,9 @@ void integrations_game_started(const instances::Instance& instance, bool on_serv
     const auto settings = current_settings();
     if (settings.discord_rpc)
         attempt([&] { discord_presence(activity_of(instance, on_server && !settings.streamer_mode)); });
-    if (settings.obs_enabled) attempt([&] { obs_requests(requests_at_start(settings)); });
+    // Nothing to ask opens no connection.
+    if (const auto requests = requests_at_start(settings); settings.obs_enabled && !requests.empty())
+        attempt([&] { obs_requests(requests); });
 }
 
 void integrations_game_exited() {

@@ -56,16 +56,16 @@ void identify(const WebSocket& socket, const std::string& password) {
             hash(hash(password + text_at(asked, "salt")) + text_at(asked, "challenge"));
     }
     send(socket, Op::Identify, identity);
-    await(socket, Op::Identified);
 }
 
 }  // namespace
 
 std::vector<Json> obs_requests(const std::vector<ObsRequest>& requests) try {
-    if (requests.empty()) return {};
     const auto settings = current_settings();
     const auto socket = connect_to_obs(std::string{trim(settings.obs_url)});
     identify(socket, settings.obs_password);
+    // With nothing to ask, the exchange ends without waiting for OBS to accept.
+    if (!requests.empty()) await(socket, Op::Identified);
 
     for (std::size_t index = 0; const auto& [type, data] : requests) {
         send(socket, Op::Request,

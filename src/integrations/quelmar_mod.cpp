@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <map>
 
 #include "base/files.h"
@@ -18,8 +17,8 @@ const std::map<std::string_view, std::string_view> build_of_game_version{
     {"26.3", "26.3"},      {"26.3.1", "26.3"},     {"26.3.2", "26.3"},
 };
 
-bool is_fabric_api(const fs::directory_entry& entry) {
-    const auto name = to_ascii_lower(file_name_of(entry.path()));
+bool is_fabric_api(const fs::path& file) {
+    const auto name = to_ascii_lower(file_name_of(file));
     return name.ends_with(".jar") && (name.starts_with("fabric-api") || name.starts_with("qfapi") ||
                                       name.starts_with("quilted-fabric-api"));
 }
@@ -36,7 +35,12 @@ std::optional<std::string> qmod_jar_name(std::string_view game_version, std::str
 }
 
 bool has_fabric_api(const fs::path& mods) {
-    return is_folder(mods) && std::ranges::any_of(list_folder(mods), is_fabric_api);
+    // A folder that cannot be listed holds no API that the game could load either.
+    std::error_code error;
+    for (fs::directory_iterator entry{mods, error}, end; !error && entry != end; entry.increment(error)) {
+        if (is_fabric_api(entry->path())) return true;
+    }
+    return false;
 }
 
 }  // namespace qm::integrations

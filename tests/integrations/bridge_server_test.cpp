@@ -66,5 +66,22 @@ TEST_F(BridgeServer, EndlessAndStalledRequestsAreCutOff) {
     EXPECT_EQ(reply_on(stalled_body), "");
 }
 
+TEST_F(BridgeServer, APeerThatKeepsSendingGetsTheTimeLimitForEachRead) {
+    const std::string secret(32, 'a');
+    std::vector<std::string> pieces{"GET /state HTTP/1.1\r\n", "x-quelmar-secret: " + secret + "\r\n",
+                                    "content-length: 2\r\n\r\n", "{", "}"};
+    std::vector<Deadline> deadlines;
+    const ReadMore slow_peer = [&](std::string& bytes, Deadline deadline) {
+        std::this_thread::sleep_for(5ms);
+        deadlines.push_back(deadline);
+        bytes += pieces.at(deadlines.size() - 1);
+        return true;
+    };
+    EXPECT_THAT(answer_bridge_request(slow_peer, secret).value(), StartsWith("HTTP/1.1 200 OK"));
+    ASSERT_EQ(deadlines.size(), pieces.size());
+    // Each read is given its own, later deadline.
+    EXPECT_EQ(std::ranges::adjacent_find(deadlines, std::greater_equal{}), deadlines.end());
+}
+
 }  // namespace
 }  // namespace qm::integrations

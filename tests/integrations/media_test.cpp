@@ -48,8 +48,10 @@ TEST(Media, EachRuleOfTheChoiceBeatsThoseBeforeIt) {
     const auto chosen = [&](const char* prefer) { return choose_media_session(players, prefer)->id(); };
 
     add_player(players, "first");
+    add_player(players, "");
     add_player(players, "current");
     EXPECT_EQ(chosen("gone"), "first");
+    EXPECT_EQ(chosen(""), "first");
     add_player(players, "vornik.exe");
     EXPECT_EQ(chosen("gone"), "vornik.exe");
     players.current_id = "current";
@@ -67,14 +69,25 @@ TEST(Media, ReadsACoverOncePerTrackAndOnlyWhenItIsWanted) {
 
     EXPECT_FALSE(thumb(any_thumb));
     EXPECT_EQ(player.cover_reads, 0);
+    EXPECT_FALSE(thumb("covers|Sweden|C418"));
+    EXPECT_EQ(player.cover_reads, 1);
     EXPECT_EQ(thumb(""), "data:image/png;base64,YWJj");
     EXPECT_EQ(thumb("another"), "data:image/png;base64,YWJj");
-    EXPECT_FALSE(thumb("covers|Sweden|C418"));
     EXPECT_EQ(player.cover_reads, 1);
 
     player.song->title = "Cat";
     player.picture.reset();
     EXPECT_FALSE(thumb("covers|Sweden|C418"));
+
+    // A bar inside a name does not make two tracks one.
+    player.name = "a";
+    player.song = platform::MediaTrack{"b|c", "d"};
+    player.picture = platform::MediaCover{.bytes = "abc"};
+    EXPECT_EQ(thumb(""), "data:image/png;base64,YWJj");
+    player.name = "a|b";
+    player.song = platform::MediaTrack{"c", "d"};
+    player.picture = platform::MediaCover{.bytes = "def"};
+    EXPECT_EQ(thumb(""), "data:image/png;base64,ZGVm");
 }
 
 TEST(Media, APositionStaysInTheTrackAndAFrozenNeighbourIsOnlyListed) {

@@ -27,7 +27,7 @@ void add_integration_commands(CommandTable& table) {
 
     table.task("media_state", {"prefer", "knownThumb"}, media_state);
     table.task("media_command", {"command", "value", "prefer"}, apply_media_command);
-    table.task("open_music_app", {}, open_music_app);
+    table.serial("open_music_app", {}, open_music_app);
 
     table.serial("tessarin_status", {}, tessarin_status);
     table.task("tessarin_connect", {}, register_tessarin_app);

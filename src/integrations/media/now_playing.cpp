@@ -1,5 +1,7 @@
 #include "integrations/media/now_playing.h"
 
+#include <array>
+
 #include "base/clock.h"
 #include "base/encoding.h"
 #include "base/guarded.h"
@@ -13,8 +15,11 @@ using platform::MediaPlayer;
 /// Many players name a track a moment before they have its cover.
 constexpr auto missing_cover_patience = 4s;
 
+/// The player, title and artist, kept apart: any of them may hold the bar of the `thumbKey`.
+using TrackKey = std::array<std::string, 3>;
+
 struct ThumbCache {
-    std::string key;
+    TrackKey key;
     std::optional<std::string> thumb;
     Clock::time_point read_at;
 };
@@ -31,7 +36,7 @@ std::optional<std::string> read_thumb(MediaPlayer& player) try {
     return std::nullopt;
 }
 
-std::optional<std::string> cached_thumb(MediaPlayer& player, const std::string& key) {
+std::optional<std::string> cached_thumb(MediaPlayer& player, const TrackKey& key) {
     const auto cache = thumb_cache.lock();
     const bool holds =
         cache->key == key && (cache->thumb || Clock::now() - cache->read_at < missing_cover_patience);
@@ -67,8 +72,11 @@ std::optional<NowPlaying> read_now_playing(const platform::MediaPlayers& players
     NowPlaying now{.id = chosen->id(), .track = chosen->track()};
     now.source = media_source_name(now.id);
     now.thumb_key = now.id + "|" + now.track.title + "|" + now.track.artist;
-    if (known_thumb != any_thumb && known_thumb != now.thumb_key)
-        now.thumb = cached_thumb(*chosen, now.thumb_key);
+    if (known_thumb != any_thumb) {
+        // Also when the caller holds it, so that the cache follows the track.
+        auto thumb = cached_thumb(*chosen, {now.id, now.track.title, now.track.artist});
+        if (known_thumb != now.thumb_key) now.thumb = std::move(thumb);
+    }
     for (const auto& player : players.all) now.sessions.push_back(read_media_session(*player));
     now.playback = within_track(chosen->playback());
     return now;

@@ -51,10 +51,14 @@ std::string media_source_name(std::string_view id) {
 
 MediaPlayer* choose_media_session(const platform::MediaPlayers& players,
                                   const std::optional<std::string>& prefer) {
+    // An identifier that cannot be read is empty, and names no player.
+    const auto is_named = [](MediaPlayer& player, const std::optional<std::string>& id) {
+        return id && !id->empty() && player.id() == *id;
+    };
     const std::function<bool(MediaPlayer&)> rules[] = {
-        [&](MediaPlayer& player) { return player.id() == prefer; },
+        [&](MediaPlayer& player) { return is_named(player, prefer); },
         [](MediaPlayer& player) { return player.is_playing(); },
-        [&](MediaPlayer& player) { return player.id() == players.current_id; },
+        [&](MediaPlayer& player) { return is_named(player, players.current_id); },
         [](MediaPlayer& player) { return media_source_name(player.id()) == "Tessarin"; },
     };
     for (const auto& fits : rules) {

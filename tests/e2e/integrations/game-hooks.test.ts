@@ -21,6 +21,26 @@ test("OBS switches the scene and records for as long as the game runs", async ({
   expect(obs.requests).toEqual([["StopRecord", {}]]);
 });
 
+test("the game counts as running until the steps at its exit are done", async ({ machine }) => {
+  const obs = await Obs.start();
+  const game = addPlayable(machine);
+  const launcher = await machine.start({ settings: recordingWith(obs.url) });
+  const { pid } = await game.play(launcher);
+  obs.mute = true;
+  const exit = game.end(launcher);
+  await waitFor("the game to end", () => {
+    try {
+      return !process.kill(pid, 0);
+    } catch {
+      return true;
+    }
+  });
+  // The stop of the recording waits for OBS meanwhile.
+  expect(await launcher.failure("launch_instance", { id: game.id })).toBe("This instance is already running");
+  await exit;
+  expect(await launcher.invoke("running_games")).toEqual([]);
+});
+
 test("Discord on a later socket gets the activity and its clearing", async ({ machine, home }) => {
   const discord = await Discord.start(home, 3);
   const game = addPlayable(machine, { recordingMode: true });
