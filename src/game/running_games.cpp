@@ -64,9 +64,13 @@ void LaunchClaim::record_game(std::shared_ptr<platform::Process> process) {
     recorded_ = true;
 }
 
-bool forget_game(const std::string& instance) {
-    const auto entry = games.lock()->extract(instance);
-    return entry && entry.mapped().stopped_by_player;
+bool stopped_by_player(const std::string& instance) {
+    const auto all = games.lock();
+    return all->contains(instance) && all->at(instance).stopped_by_player;
+}
+
+void forget_game(const std::string& instance) {
+    games.lock()->erase(instance);
 }
 
 }  // namespace qm::game

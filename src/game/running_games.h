@@ -37,7 +37,10 @@ private:
     bool recorded_ = false;
 };
 
-/// Frees the instance of a game that has ended, and answers whether `kill_game` ended it.
-bool forget_game(const std::string& instance);
+/// Whether `kill_game` ended the game of this instance.
+bool stopped_by_player(const std::string& instance);
+
+/// Frees the instance of a game that has ended.
+void forget_game(const std::string& instance);
 
 }  // namespace qm::game

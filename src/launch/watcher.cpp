@@ -70,6 +70,9 @@ void run_game_watcher(const StartedGame& started) {
     exit.seconds = std::chrono::floor<std::chrono::seconds>(Clock::now() - started.start_time).count();
     // Before the instance is free again: its next start empties the log.
     const auto lines = final_output(started);
+    // Now, while the game's crash report is fresh: the backups below can take long.
+    const bool killed = game::stopped_by_player(id);
+    if (exit.code != 0 && !killed) exit.crash = health::analyze_crash_files(lines, instances::game_dir(id));
 
     const bool instance_exists = add_play_time(id, exit.seconds);
     // Also for an instance that is gone, or OBS would go on recording.
@@ -77,9 +80,8 @@ void run_game_watcher(const StartedGame& started) {
     // While the game still counts as running, so that no new start changes the worlds under the backup.
     if (instance_exists && current_settings().backup_on_exit) back_up_worlds(id);
     clips::clips_game_exited();
-    const bool killed = game::forget_game(id);
+    game::forget_game(id);
     if (game::running_games().empty()) social::set_presence(std::nullopt);
-    if (exit.code != 0 && !killed) exit.crash = health::analyze_crash_files(lines, instances::game_dir(id));
     logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds,
                 killed);
 
