@@ -10,7 +10,7 @@ import {
   test,
   untilStarted,
 } from "./harness";
-import { clipsDir, flashesAndBeeps, makeClip, probe } from "./harness/recording";
+import { clipsDir, flashesAndBeeps, makeClip, probe, startSoundServer } from "./harness/recording";
 
 const trashed = "../Trash/files";
 const request = (req: object) => ({
@@ -151,6 +151,20 @@ test("the settings dialog saves each change, and shows what is stored after a fa
   await page.getByText("Is a directory").waitFor();
   await expect.poll(() => page.getByLabel("Sound when saved").isChecked()).toBe(true);
   await screenshot(page, "clips-settings-end");
+});
+
+test("the settings dialog says why it lists no monitors or sound devices", async ({ machine, launcher }) => {
+  // The test host has neither a screen nor a sound server.
+  const page = await openClips(launcher);
+  await page.locator(".page-head").getByRole("button", { name: "Settings" }).click();
+  const dialog = page.getByRole("dialog");
+  await dialog.getByText("Couldn't list the monitors: no X display to list the monitors of").waitFor();
+  await dialog.getByText(/^Couldn't list the sound devices: sound server: /).waitFor();
+
+  await startSoundServer(machine);
+  await button(page, "Try again").click();
+  await expect.poll(() => dialog.getByLabel("Output device").innerText()).toContain("Speakers");
+  expect(await dialog.getByText("Couldn't list the sound devices").count()).toBe(0);
 });
 
 test("a clip plays and seeks in the real window", async ({ machine }) => {
