@@ -198,6 +198,7 @@ test("the folder, a clip's place and the sample notice open from the page", asyn
   await page.locator(".page-head").getByRole("button", { name: "Settings" }).click();
   await button(page, "Try it").click();
   await overlay.getByText("This is how the in-game notification looks").waitFor();
+  await screenshot(overlay, "overlay");
   await expect.poll(() => launcher.windows.overlay?.visible).toBe(true);
   expect(launcher.windows.overlay?.focusCount).toBe(0);
   await overlay.locator("#card.hidden").waitFor({ state: "attached", timeout: 8000 });
