@@ -159,7 +159,9 @@ test("the settings dialog says why it lists no monitors or sound devices", async
   await page.locator(".page-head").getByRole("button", { name: "Settings" }).click();
   const dialog = page.getByRole("dialog");
   await dialog.getByText("Couldn't list the monitors: no X display to list the monitors of").waitFor();
-  await dialog.getByText(/^Couldn't list the sound devices: sound server: /).waitFor();
+  const soundDevices = dialog.getByText(/^Couldn't list the sound devices: sound server: /);
+  await soundDevices.scrollIntoViewIfNeeded();
+  await screenshot(page, "clips-settings-unlisted");
 
   await startSoundServer(machine);
   await button(page, "Try again").click();
