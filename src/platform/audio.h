@@ -19,8 +19,9 @@ struct AudioFormat {
     std::uint16_t channels = 0;
 };
 
-/// Empty when the devices cannot be listed.
+/// Throws the system's reason when the devices cannot be listed.
 std::vector<std::string> audio_device_names(AudioFlow flow);
+/// Nothing when there is no default device, or the devices cannot be listed.
 std::optional<std::string> default_device_name(AudioFlow flow);
 
 /// Records a microphone, or what an output device plays, until the object ends.

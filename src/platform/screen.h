@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The desktop as the clip recorder sees it. Nothing here throws, and any thread may ask.
+// The desktop as the clip recorder sees it. Only `monitors` throws, and any thread may ask.
 namespace qm::platform {
 
 /// In the pixels of the whole virtual screen.
@@ -27,6 +27,7 @@ struct Monitor {
     ScreenArea area;
 };
 
+/// Throws when the system cannot be asked.
 std::vector<Monitor> monitors();
 
 struct ForegroundWindow {

@@ -10,7 +10,7 @@ import {
   test,
   untilStarted,
 } from "./harness";
-import { clipsDir, flashesAndBeeps, makeClip, probe } from "./harness/recording";
+import { clipsDir, flashesAndBeeps, makeClip, probe, startSoundServer } from "./harness/recording";
 
 const trashed = "../Trash/files";
 const request = (req: object) => ({
@@ -153,6 +153,22 @@ test("the settings dialog saves each change, and shows what is stored after a fa
   await screenshot(page, "clips-settings-end");
 });
 
+test("the settings dialog says why it lists no monitors or sound devices", async ({ machine, launcher }) => {
+  // The test host has neither a screen nor a sound server.
+  const page = await openClips(launcher);
+  await page.locator(".page-head").getByRole("button", { name: "Settings" }).click();
+  const dialog = page.getByRole("dialog");
+  await dialog.getByText("Couldn't list the monitors: no X display to list the monitors of").waitFor();
+  const soundDevices = dialog.getByText(/^Couldn't list the sound devices: sound server: /);
+  await soundDevices.scrollIntoViewIfNeeded();
+  await screenshot(page, "clips-settings-unlisted");
+
+  await startSoundServer(machine);
+  await button(page, "Try again").click();
+  await expect.poll(() => dialog.getByLabel("Output device").innerText()).toContain("Speakers");
+  expect(await dialog.getByText("Couldn't list the sound devices").count()).toBe(0);
+});
+
 test("a clip plays and seeks in the real window", async ({ machine }) => {
   await makeClip(join(clipsDir(machine), "Match.mp4"), { seconds: 40 });
   const window = await machine.startWindow();
@@ -184,6 +200,7 @@ test("the folder, a clip's place and the sample notice open from the page", asyn
   await page.locator(".page-head").getByRole("button", { name: "Settings" }).click();
   await button(page, "Try it").click();
   await overlay.getByText("This is how the in-game notification looks").waitFor();
+  await screenshot(overlay, "overlay");
   await expect.poll(() => launcher.windows.overlay?.visible).toBe(true);
   expect(launcher.windows.overlay?.focusCount).toBe(0);
   await overlay.locator("#card.hidden").waitFor({ state: "attached", timeout: 8000 });

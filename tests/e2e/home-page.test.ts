@@ -2,7 +2,18 @@ import type { Page } from "playwright-core";
 import { gameServer } from "../stand-ins/game-server";
 import { serveVersionArt } from "../stand-ins/launcher-content";
 import { Modrinth } from "../stand-ins/modrinth";
-import { expect, gate, screenshot, test, waitFor } from "./harness";
+import { Tessarin } from "../stand-ins/tessarin";
+import {
+  expect,
+  gate,
+  layoutFaults,
+  SMALLEST_WINDOW,
+  screenshot,
+  test,
+  underMusicPanel,
+  untilStarted,
+  waitFor,
+} from "./harness";
 import { addPlayable, Playable, serveGame } from "./playable";
 
 const button = (page: Page, name: string | RegExp) => page.getByRole("button", { name, exact: true });
@@ -150,4 +161,29 @@ test("PLAY, the log window and STOP work in the real window", async ({ machine, 
   await window.click(".play2");
   await window.waitForText("HRÁT");
   expect(game.record().playtimeSecs).toBeGreaterThan(0);
+});
+
+test("the home page fits both window sizes in Czech, and the pages end clear of the music player", async ({
+  machine,
+  home,
+}) => {
+  await Tessarin.start(home);
+  const launcher = await machine.start({ settings: { language: "cs" } });
+  await launcher.invoke("tessarin_connect");
+  const page = await untilStarted(await launcher.open("main", { viewport: { width: 1180, height: 720 } }));
+  // Playing, the player is at its tallest.
+  await page.locator(".music-panel .music-tabs").waitFor();
+  const scrollToEnd = () => page.locator(".page").evaluate((it) => it.scrollTo(0, it.scrollHeight));
+
+  expect(await layoutFaults(page)).toEqual([]);
+  expect(await underMusicPanel(page, ".home-hero")).toEqual([]);
+  await page.setViewportSize(SMALLEST_WINDOW);
+  await screenshot(page, "home-cs-480");
+  expect(await layoutFaults(page)).toEqual([]);
+  for (const name of ["Domů", "Instance", "Servery", "Přátelé"]) {
+    await page.locator(".sidebar").getByRole("button", { name, exact: true }).click();
+    await page.locator(".page :is(h1, h2)").first().waitFor();
+    await scrollToEnd();
+    expect.soft(await underMusicPanel(page), name).toEqual([]);
+  }
 });

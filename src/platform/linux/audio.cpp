@@ -111,7 +111,7 @@ void play_to_the_end(std::string_view wave) {
 
 std::vector<std::string> audio_device_names(AudioFlow flow) {
     std::vector<std::string> names;
-    for (const auto& device : devices_or_none(flow)) names.push_back(device.name);
+    for (const auto& device : SoundServer{}.devices(flow)) names.push_back(device.name);
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/error.h"
 #include "base/text.h"
 #include "platform/system.h"
 
@@ -125,7 +126,12 @@ std::string program_of(const Desktop& desktop, xcb_window_t window) {
 }  // namespace
 
 std::vector<Monitor> monitors() {
-    return Desktop{}.monitors();
+    const Desktop desktop;
+    if (desktop.root() == XCB_NONE) fail("no X display to list the monitors of");
+    auto found = desktop.monitors();
+    // A screen has a monitor at least, so none means that the server did not answer.
+    if (found.empty()) fail("the X server did not list its monitors");
+    return found;
 }
 
 ForegroundWindow foreground_window() {

@@ -5,6 +5,8 @@
 #include <functiondiscoverykeys_devpkey.h>
 #include <mmsystem.h>
 
+#include "base/error.h"
+
 namespace qm::platform {
 namespace {
 
@@ -18,12 +20,13 @@ ComPtr<IMMDeviceEnumerator> device_enumerator() {
     return enumerator;
 }
 
-std::vector<ComPtr<IMMDevice>> active_devices(AudioFlow flow) {
+/// Nothing when the system cannot list them.
+std::optional<std::vector<ComPtr<IMMDevice>>> active_devices(AudioFlow flow) {
     const auto enumerator = device_enumerator();
     ComPtr<IMMDeviceCollection> collection;
     if (!enumerator ||
         FAILED(enumerator->EnumAudioEndpoints(data_flow(flow), DEVICE_STATE_ACTIVE, &collection))) {
-        return {};
+        return std::nullopt;
     }
     std::vector<ComPtr<IMMDevice>> devices;
     ComPtr<IMMDevice> device;
@@ -54,7 +57,7 @@ std::optional<std::string> name_of(const ComPtr<IMMDevice>& device) {
 }  // namespace
 
 ComPtr<IMMDevice> find_audio_device(AudioFlow flow, const std::string& name) {
-    for (const auto& device : active_devices(flow)) {
+    for (const auto& device : active_devices(flow).value_or(std::vector<ComPtr<IMMDevice>>{})) {
         if (name_of(device) == name) return device;
     }
     return default_device(flow);
@@ -62,8 +65,10 @@ ComPtr<IMMDevice> find_audio_device(AudioFlow flow, const std::string& name) {
 
 std::vector<std::string> audio_device_names(AudioFlow flow) {
     const Apartment apartment{COINIT_MULTITHREADED};
+    const auto devices = active_devices(flow);
+    if (!devices) fail("the sound devices cannot be listed");
     std::vector<std::string> names;
-    for (const auto& device : active_devices(flow)) {
+    for (const auto& device : *devices) {
         if (auto name = name_of(device)) names.push_back(std::move(*name));
     }
     return names;

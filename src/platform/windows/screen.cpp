@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/error.h"
 #include "platform/windows/com.h"
 
 // The system exports this, but only its kit for driver writers declares it.
@@ -45,7 +46,7 @@ std::vector<Monitor> monitors() {
     ComPtr<IDXGIFactory1> factory;
     ComPtr<IDXGIAdapter1> adapter;
     if (FAILED(CreateDXGIFactory1(IID_PPV_ARGS(&factory))) || FAILED(factory->EnumAdapters1(0, &adapter)))
-        return {};
+        fail("the monitors cannot be listed");
 
     std::vector<Monitor> found;
     ComPtr<IDXGIOutput> output;

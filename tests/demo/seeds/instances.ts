@@ -32,8 +32,12 @@ const seed: Seed = async ({ home }) => {
     loader: "fabric",
     lastPlayed: now - 3 * HOUR,
     playtimeSecs: 41.5 * HOUR,
+    // The mods that seeds/mods.ts installs.
     modProfile: "Hraní",
-    modProfiles: { Hraní: [], Natáčení: [] },
+    modProfiles: {
+      Hraní: ["fabric-api", "iris", "jade", "lithium", "sodium", "zoomify"].map((mod) => `${mod}-1.0.0.jar`),
+      Natáčení: ["fabric-api", "iris", "sodium"].map((mod) => `${mod}-1.0.0.jar`),
+    },
   });
   add("trailer", {
     name: "Trailer",

@@ -43,4 +43,10 @@ afterAll(async () => {
   discardAuthority();
 });
 
-export { LAYOUT_FAULTS_SCRIPT, layoutFaults, SMALLEST_WINDOW, untilStarted } from "./layout";
+export {
+  LAYOUT_FAULTS_SCRIPT,
+  layoutFaults,
+  SMALLEST_WINDOW,
+  underMusicPanel,
+  untilStarted,
+} from "./layout";

@@ -17,6 +17,24 @@ export function layoutFaults(page: Page, within = ":root"): Promise<string[]> {
   return page.evaluate(findLayoutFaults, within);
 }
 
+/** The controls of a page, or of the parts that `within` selects, that lie under the floating music player. */
+export function underMusicPanel(page: Page, within = ".page"): Promise<string[]> {
+  return page.evaluate((within) => {
+    const panel = document.querySelector(".music-panel")?.getBoundingClientRect();
+    if (!panel) return [];
+    const controls = document.querySelectorAll<HTMLElement>(
+      `:is(${within}) :is(button, input, select, a, [role=tab])`,
+    );
+    return [...controls]
+      .filter((control) => control.checkVisibility())
+      .filter((control) => {
+        const { left, right, top, bottom } = control.getBoundingClientRect();
+        return left < panel.right && right > panel.left && top < panel.bottom && bottom > panel.top;
+      })
+      .map((control) => `${control.tagName}.${control.className} "${control.textContent?.slice(0, 30)}"`);
+  }, within);
+}
+
 /** The same, as the body of a script for the real window. */
 export const LAYOUT_FAULTS_SCRIPT = `return (${findLayoutFaults})()`;
 

@@ -1,11 +1,19 @@
+import { ErrorNotice } from "../../../components";
 import { clips } from "../../../host";
 import { tr, useAsync } from "../../../runtime";
 import { ClipSlider, ClipSwitch, DevicePicker, Section, type SettingsForm, SubRows } from "./rows";
 
 export function AudioSection(form: SettingsForm) {
-  const { data: devices } = useAsync(clips.devices, []);
+  const { data: devices, error, reload } = useAsync(clips.devices, []);
   return (
     <Section title={tr("Zvuk", "Audio")}>
+      <ErrorNotice
+        error={
+          error &&
+          `${tr("Zvuková zařízení se nepodařilo načíst", "Couldn't list the sound devices")}: ${error}`
+        }
+        onRetry={reload}
+      />
       <ClipSwitch
         form={form}
         name="gameAudio"

@@ -37,10 +37,15 @@ function monitorLabel({ index, width, height, primary }: Partial<Monitor> & Pick
 }
 
 function MonitorRow({ settings, onChange }: SettingsForm) {
-  const { data: monitors = [] } = useAsync(clips.monitors, []);
+  const { data: monitors = [], error } = useAsync(clips.monitors, []);
   const isListed = monitors.some(({ index }) => index === settings.monitor);
+  const failure = error && (
+    <span className="error-text">
+      {tr("Monitory se nepodařilo načíst", "Couldn't list the monitors")}: {error}
+    </span>
+  );
   return (
-    <SettingRow title="Monitor">
+    <SettingRow title="Monitor" hint={failure}>
       <SelectBox
         aria-label="Monitor"
         value={settings.monitor}
