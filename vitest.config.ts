@@ -6,9 +6,7 @@ export default defineConfig({
   cacheDir: "build/vitest",
   test: {
     // The tests under Wine need the Windows build, so they run only when that is named.
-    include: process.env.QM_WINDOWS_BUILD
-      ? ["tests/wine/*.test.ts"]
-      : ["tests/**/*.test.ts", "ui/**/*.test.ts"],
+    include: process.env.QM_WINDOWS_BUILD ? ["tests/wine/*.test.ts"] : ["tests/**/*.test.ts"],
     exclude: process.env.QM_WINDOWS_BUILD ? [] : ["tests/wine/**", "**/node_modules/**"],
     testTimeout: 3 * PATIENCE_MS,
     hookTimeout: PATIENCE_MS,

@@ -120,17 +120,23 @@ void delete_account(const std::string& id) {
     });
 }
 
+namespace {
+
+/// 3 to 16 ASCII letters, digits and underscores.
 bool is_player_name(std::string_view name) {
     return name.size() >= 3 && name.size() <= 16 &&
            std::ranges::all_of(name, [](char c) { return is_ascii_alnum(c) || c == '_'; });
 }
 
+/// The uuid that a server in offline mode gives this name.
 std::string offline_uuid(std::string_view name) {
     auto bytes = raw_digest(Hash::Md5, "OfflinePlayer:" + std::string{name});
     bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x30);
     bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
     return to_hex(bytes);
 }
+
+}  // namespace
 
 std::string without_dashes(std::string_view uuid) {
     return replace_all(uuid, "-", "");

@@ -92,10 +92,6 @@ void set_active_account(const std::string& id);
 /// When it was the active one, the first remaining account takes over.
 void delete_account(const std::string& id);
 
-/// 3 to 16 ASCII letters, digits and underscores.
-bool is_player_name(std::string_view name);
-/// The uuid that a server in offline mode gives this name.
-std::string offline_uuid(std::string_view name);
 std::string without_dashes(std::string_view uuid);
 Account create_offline_account(const std::string& name);
 

@@ -98,18 +98,6 @@ void make_parent_folder(const fs::path& path) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
 }
 
-void swap_by_renaming(const fs::path& a, const fs::path& b) {
-    const auto aside = with_suffix(a, ".old");
-    fs::rename(b, aside);
-    try {
-        fs::rename(a, b);
-    } catch (const fs::filesystem_error&) {
-        fs::rename(aside, b);
-        throw;
-    }
-    fs::rename(aside, a);
-}
-
 void remove_quietly(const fs::path& path) {
     std::error_code ignored;
     remove_tree(path, ignored);

@@ -44,9 +44,6 @@ private:
 void write_file(const fs::path& file, std::string_view bytes);
 void make_parent_folder(const fs::path& path);
 
-/// Lets two paths change places through a third name beside `a`. A failure puts both back.
-void swap_by_renaming(const fs::path& a, const fs::path& b);
-
 /// Removes a file or a whole folder as far as that is possible.
 void remove_quietly(const fs::path& path);
 

@@ -97,8 +97,4 @@ void update_settings(const std::function<void(Settings&)>& change) {
     held.record.set(std::move(settings));
 }
 
-void save_settings_file(const Settings& settings) {
-    update_settings([&](Settings& held) { held = settings; });
-}
-
 }  // namespace qm

@@ -88,6 +88,5 @@ Settings current_settings();
 
 /// Changes the held record. The file is written first, so after a failure both are as they were.
 void update_settings(const std::function<void(Settings&)>& change);
-void save_settings_file(const Settings& settings);
 
 }  // namespace qm

@@ -20,13 +20,14 @@ bool is_log_name(const fs::path& file) {
     return extension == "log" || extension == "txt";
 }
 
-}  // namespace
-
+/// Whether the address is one of the web, of mail or of a telephone.
 bool is_openable_url(std::string_view url) {
     return std::ranges::any_of(openable_schemes, [&](std::string_view scheme) {
         return equals_ignoring_case(url.substr(0, scheme.size()), scheme);
     });
 }
+
+}  // namespace
 
 void open_url_for_page(const std::string& url) {
     if (!is_openable_url(url)) throw Refusal{"Not allowed to open url " + url};

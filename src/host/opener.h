@@ -1,15 +1,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "base/paths.h"
 
 // What a page may have the system open. Pages show text from outside, so this is never a program.
 namespace qm::host {
-
-/// Whether the address is one of the web, of mail or of a telephone.
-bool is_openable_url(std::string_view url);
 
 /// Throws unless the address is openable.
 void open_url_for_page(const std::string& url);

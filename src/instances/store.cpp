@@ -41,14 +41,15 @@ bool has_same_game(const Instance& a, const Instance& b) {
     return a.mc_version == b.mc_version && a.loader == b.loader && a.loader_version == b.loader_version;
 }
 
-}  // namespace
-
+/// Lower-case letters, digits and "-" made from the name, numbered if that folder exists. Creates nothing.
 std::string unique_instance_id(std::string_view name) {
     const auto base = id_from_name(name);
     auto id = base;
     for (int number = 2; path_exists(instance_dir(id)); ++number) id = fmt::format("{}-{}", base, number);
     return id;
 }
+
+}  // namespace
 
 Instance init_instance(Instance instance) {
     const std::lock_guard lock{new_id_lock};

@@ -6,9 +6,6 @@
 // The set of instances: making, listing, copying and removing them.
 namespace qm::instances {
 
-/// Lower-case letters, digits and "-" made from the name, numbered if that folder exists. Creates nothing.
-std::string unique_instance_id(std::string_view name);
-
 /// Gives a new record its id, creation time and folders, and stores it. An empty loader becomes "vanilla".
 Instance init_instance(Instance instance);
 

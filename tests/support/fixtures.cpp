@@ -13,7 +13,7 @@ LauncherTest::LauncherTest() {
     auto settings = default_settings();
     settings.data_dir = to_text(scratch("Žluť data"));
     settings.language = "en";
-    save_settings_file(settings);
+    update_settings([&](Settings& held) { held = settings; });
 }
 
 std::string error_of(const std::function<void()>& work) {

@@ -6,7 +6,7 @@ export interface Badge {
   tone?: "red" | "amber";
 }
 
-export const BADGES: Record<string, Badge> = {
+const BADGES: Record<string, Badge> = {
   team: { name: ["Tým Quelmar", "Quelmar team"], tone: "red" },
   early: { name: ["Early", "Early"], tone: "amber" },
   offline: { name: ["Offline", "Offline"] },

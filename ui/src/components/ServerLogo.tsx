@@ -1,8 +1,7 @@
-import type { QuickServer } from "../catalogues/featuredServers";
 import { serverName } from "../runtime";
 
 interface ServerLogoProps {
-  server: QuickServer;
+  server: { name: string; address: string; logo?: string; wide?: boolean; logoHeight?: number };
   /** Enlarges a word mark. */
   scale?: number;
   /** The side of a square logo, and of the letter tile of a server that has none. */

@@ -7,7 +7,7 @@ const FACE_SIZE = 8;
 const FACE_AND_HAT_COLUMNS = [8, 40];
 
 /** The face of a player (uuid or name) on the face service; null when the installation names none. */
-export function avatarUrl(service: string | undefined, player: string, size: number): string | null {
+function avatarUrl(service: string | undefined, player: string, size: number): string | null {
   return service ? `${service.replace(/\/$/, "")}/avatar/${encodeURIComponent(player)}/${size}` : null;
 }
 

@@ -1,10 +1,10 @@
 import { type ReactNode, useEffect, useState } from "react";
 import { AccountAvatar, Icon } from "../../components";
 import { LogoButton } from "../../extras/LogoButton";
-import { MusicNavButton } from "../../music/MusicNavButton";
 import { cx, fmtBadge, go, t, tr, useStore, useWindowEvent } from "../../runtime";
 import { NAV, NAV_SECTIONS, type NavSection } from "../nav";
 import { openSearch } from "../search/SearchPalette";
+import { MusicNavButton } from "./MusicNavButton";
 import { NavButton, NavGroup } from "./NavButton";
 import { NotificationBell } from "./NotificationBell";
 import { Shortcuts } from "./Shortcuts";

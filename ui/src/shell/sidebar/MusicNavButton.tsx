@@ -1,7 +1,7 @@
-import { Icon } from "../components";
-import { cx, tr } from "../runtime";
-import { NavButton } from "../shell/sidebar/NavButton";
-import { togglePanel, usePlayerStore } from "./nowPlaying";
+import { Icon } from "../../components";
+import { togglePanel, usePlayerStore } from "../../music/nowPlaying";
+import { cx, tr } from "../../runtime";
+import { NavButton } from "./NavButton";
 import "./equaliser.css";
 
 const Equaliser = () => (
