@@ -21,9 +21,10 @@ namespace {
 using instances::list_folder_quietly;
 
 /// The folders of the data directory where work is staged, and how many levels down. That reaches the
-/// entries of "saves" and "mods", but never looks into a world.
+/// entries of "saves" and "mods", but never looks into a world; and every game file, however deep its
+/// library's group lies.
 constexpr std::pair<const char*, int> staging_places[] = {
-    {".", 1}, {"instances", 4}, {"backups", 3}, {"cache", 2}, {"skins", 1}};
+    {".", 1}, {"instances", 4}, {"backups", 3}, {"cache", 2}, {"skins", 1}, {"java", 1}, {"meta", 12}};
 
 /// True for the first of the runs that are going on, and it stays so until that one ends.
 bool is_first_run() {
