@@ -131,6 +131,44 @@ test("the log window keeps a tab for each game, and filters, colours and copies 
   await expect.poll(() => home.opened()).toEqual([first.path("logs")]);
 });
 
+test("the log window opens on the games already running, and a new run clears its tab and takes the view", async ({
+  machine,
+}) => {
+  const survival = addPlayable(machine, { script: [{ print: "Survival up" }, "stay"] });
+  const creative = addPlayable(machine, {
+    id: "creative",
+    name: "Creative",
+    script: [{ print: "Creative up" }, "stay"],
+  });
+  const launcher = await machine.start();
+  await survival.play(launcher);
+  await creative.play(launcher);
+  await launcher.event("game-log", ({ line }) => line === "Creative up");
+
+  await launcher.invoke("open_logs_window");
+  const page = await launcher.open("logs");
+  const shown = () => page.locator(".logbox-block > div").allTextContents();
+  const selected = () => page.getByRole("tab", { selected: true }).textContent();
+  const names: Record<string, string> = { survival: "Survival", creative: "Creative" };
+  const running = await launcher.invoke<string[]>("running_games");
+  await expect.poll(() => page.getByRole("tab").allTextContents()).toEqual(running.map((id) => names[id]));
+  await expect.poll(selected).toBe(names[running[0]]);
+  await page.getByRole("tab", { name: "Survival" }).click();
+  await expect.poll(shown).toEqual(["Survival up"]);
+  await page.getByRole("tab", { name: "Creative" }).click();
+  await expect.poll(shown).toEqual(["Creative up"]);
+
+  await page.getByRole("tab", { name: "Survival" }).click();
+  await creative.end(launcher);
+  creative.script([{ print: "Creative again" }, "stay"]);
+  await creative.play(launcher);
+  await expect.poll(selected).toBe("Creative");
+  await expect.poll(shown).toEqual(["Creative again"]);
+
+  await creative.end(launcher);
+  await survival.end(launcher);
+});
+
 test("PLAY, the log window and STOP work in the real window", async ({ machine, standIns }) => {
   serveVersionArt(standIns);
   const script = [{ sleep: 1000 }, { event: "Sound engine started" }, "stay" as const];

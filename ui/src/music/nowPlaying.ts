@@ -43,17 +43,21 @@ function looksTheSame(shown: Snapshot | null, track: NowPlaying) {
 
 const beginRead = latestOnly();
 
-/** `exact` takes the position even when it is close to the shown one, as after a short seek. */
-export async function readNowPlaying({ exact = false } = {}) {
+/**
+ * `afterCommand` takes the position even when it is close to the shown one, as after a short seek, and keeps
+ * the shown track when nothing answers: a player that is switching tracks may say nothing for a moment, and
+ * the next poll tells whether it has gone.
+ */
+export async function readNowPlaying({ afterCommand = false } = {}) {
   const isLatest = beginRead();
   const { snapshot, prefer } = store.get();
   const held = snapshot?.track.thumb ? snapshot.track : null;
   const track = await media.state(prefer, held?.thumbKey).catch(() => null);
-  if (!isLatest()) return;
+  if (!isLatest() || (!track && afterCommand)) return;
   if (!track) return store.set({ snapshot: null });
 
   if (track.thumbKey === held?.thumbKey) track.thumb ??= held.thumb;
-  if (exact || !looksTheSame(snapshot, track)) store.set({ snapshot: { track, at: Date.now() } });
+  if (afterCommand || !looksTheSame(snapshot, track)) store.set({ snapshot: { track, at: Date.now() } });
 }
 
 function pollPause() {

@@ -53,7 +53,7 @@ function showSession(snapshot: Snapshot): ShownTrack {
     fromTessarin: false,
     control(command, seconds) {
       media.command(command, seconds, snapshot.track.id).then(
-        () => setTimeout(() => readNowPlaying({ exact: true }), REACTION_MS),
+        () => setTimeout(() => readNowPlaying({ afterCommand: true }), REACTION_MS),
         // Most likely the player has just gone, which the next poll shows.
         () => {},
       );
