@@ -2,7 +2,16 @@ import { randomBytes } from "node:crypto";
 import type { Page } from "playwright-core";
 import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
-import { expect, type Home, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
+import {
+  expect,
+  type Home,
+  layoutFaults,
+  SMALLEST_WINDOW,
+  screenshot,
+  test,
+  untilStarted,
+  waitFor,
+} from "./harness";
 import { addPlayable } from "./playable";
 import { Community } from "./social/community";
 import { openPage } from "./social/pages";
@@ -232,6 +241,49 @@ test("sounds play until they are switched off", async ({ launcher }) => {
   await sidebarButton(page, "Search").click();
   await page.locator(".palette").waitFor();
   expect(await takeTones()).toEqual([]);
+});
+
+test("the page cannot be reloaded, offers its menu only to texts, and logs its own errors", async ({
+  launcher,
+  home,
+}) => {
+  const page = await untilStarted(await launcher.open("main"));
+  const isTaken = (key: string, ctrlKey = false) =>
+    page.evaluate(
+      (init) => !window.dispatchEvent(new KeyboardEvent("keydown", { ...init, cancelable: true })),
+      { key, ctrlKey },
+    );
+  expect([
+    await isTaken("F5"),
+    await isTaken("r", true),
+    await isTaken("R", true),
+    await isTaken("r"),
+  ]).toEqual([true, true, true, false]);
+
+  await sidebarButton(page, "Search").click();
+  const offersMenu = (selector: string) =>
+    page
+      .locator(selector)
+      .first()
+      .evaluate((target) =>
+        target.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })),
+      );
+  expect([
+    await offersMenu(".palette input"),
+    await offersMenu(".sidebar"),
+    await offersMenu(".palette-row"),
+  ]).toEqual([true, false, false]);
+
+  await page.evaluate(() => {
+    setTimeout(() => {
+      throw new Error("broken on purpose");
+    });
+    Promise.reject(new Error("refused on purpose"));
+  });
+  await waitFor("the page's errors in the log", () => {
+    const log = home.text("launcher.log");
+    return /broken on purpose @ .*:\d+/.test(log) && log.includes("unhandled: refused on purpose");
+  });
 });
 
 test("on Linux an update offers its download page; only a check by hand reports a failure", async ({
