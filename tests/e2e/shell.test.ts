@@ -68,13 +68,28 @@ test("Ctrl+K finds pages and instances without regard to accents, and the histor
   expect(await page.locator(".settings-nav [aria-current=true]").innerText()).toBe("Výkon");
 });
 
-test("Shift+Enter starts an instance, and a failed start takes its card away", async ({ machine, home }) => {
+test("Shift+Enter starts an instance, and a failed start takes its card away and is kept in the bell", async ({
+  machine,
+  home,
+}) => {
   addInstances(home, 1);
   const page = await untilStarted(await (await machine.start()).open());
   await page.keyboard.press("Control+k");
   await page.keyboard.press("Shift+Enter");
   await page.locator(".toast.error", { hasText: "Add an account first" }).waitFor();
   expect(await page.locator(".launch-card").count()).toBe(0);
+
+  const bell = page.getByRole("button", { name: "Notifications" });
+  await bell.getByText("1", { exact: true }).waitFor();
+  for (let start = 2; start <= 12; start++) {
+    await page.keyboard.press("Control+k");
+    await page.keyboard.press("Shift+Enter");
+  }
+  await bell.getByText("9+").waitFor();
+  await bell.click();
+  await page.locator(".notifications li.error", { hasText: "Add an account first" }).nth(11).waitFor();
+  await screenshot(page, "notifications");
+  expect(await bell.locator(".count-badge").count()).toBe(0);
 });
 
 test("the launch card follows a start from a shortcut to the running game", async ({ machine, standIns }) => {
