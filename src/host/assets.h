@@ -15,6 +15,9 @@ struct EmbeddedAsset {
 
 /// The files of the pages. The build generates this table, and links it only into programs with a host.
 std::span<const EmbeddedAsset> embedded_assets();
+/// The sources of the table's scripts as a content security policy names them: "'sha256-", the base64 of the
+/// script's SHA-256 digest and "'", in ascending order. The pages are served without a policy.
+std::span<const std::string_view> script_hashes();
 
 struct ServedAsset {
     std::string_view content_type;

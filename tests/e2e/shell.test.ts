@@ -2,7 +2,16 @@ import { randomBytes } from "node:crypto";
 import type { Page } from "playwright-core";
 import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
-import { expect, type Home, layoutFaults, SMALLEST_WINDOW, screenshot, test, untilStarted } from "./harness";
+import {
+  expect,
+  type Home,
+  layoutFaults,
+  SMALLEST_WINDOW,
+  screenshot,
+  test,
+  untilStarted,
+  waitFor,
+} from "./harness";
 import { addPlayable } from "./playable";
 import { Community } from "./social/community";
 import { openPage } from "./social/pages";
@@ -59,13 +68,28 @@ test("Ctrl+K finds pages and instances without regard to accents, and the histor
   expect(await page.locator(".settings-nav [aria-current=true]").innerText()).toBe("Výkon");
 });
 
-test("Shift+Enter starts an instance, and a failed start takes its card away", async ({ machine, home }) => {
+test("Shift+Enter starts an instance, and a failed start takes its card away and is kept in the bell", async ({
+  machine,
+  home,
+}) => {
   addInstances(home, 1);
   const page = await untilStarted(await (await machine.start()).open());
   await page.keyboard.press("Control+k");
   await page.keyboard.press("Shift+Enter");
   await page.locator(".toast.error", { hasText: "Add an account first" }).waitFor();
   expect(await page.locator(".launch-card").count()).toBe(0);
+
+  const bell = page.getByRole("button", { name: "Notifications" });
+  await bell.getByText("1", { exact: true }).waitFor();
+  for (let start = 2; start <= 12; start++) {
+    await page.keyboard.press("Control+k");
+    await page.keyboard.press("Shift+Enter");
+  }
+  await bell.getByText("9+").waitFor();
+  await bell.click();
+  await page.locator(".notifications li.error", { hasText: "Add an account first" }).nth(11).waitFor();
+  await screenshot(page, "notifications");
+  expect(await bell.locator(".count-badge").count()).toBe(0);
 });
 
 test("the launch card follows a start from a shortcut to the running game", async ({ machine, standIns }) => {
@@ -232,6 +256,49 @@ test("sounds play until they are switched off", async ({ launcher }) => {
   await sidebarButton(page, "Search").click();
   await page.locator(".palette").waitFor();
   expect(await takeTones()).toEqual([]);
+});
+
+test("the page cannot be reloaded, offers its menu only to texts, and logs its own errors", async ({
+  launcher,
+  home,
+}) => {
+  const page = await untilStarted(await launcher.open("main"));
+  const isTaken = (key: string, ctrlKey = false) =>
+    page.evaluate(
+      (init) => !window.dispatchEvent(new KeyboardEvent("keydown", { ...init, cancelable: true })),
+      { key, ctrlKey },
+    );
+  expect([
+    await isTaken("F5"),
+    await isTaken("r", true),
+    await isTaken("R", true),
+    await isTaken("r"),
+  ]).toEqual([true, true, true, false]);
+
+  await sidebarButton(page, "Search").click();
+  const offersMenu = (selector: string) =>
+    page
+      .locator(selector)
+      .first()
+      .evaluate((target) =>
+        target.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })),
+      );
+  expect([
+    await offersMenu(".palette input"),
+    await offersMenu(".sidebar"),
+    await offersMenu(".palette-row"),
+  ]).toEqual([true, false, false]);
+
+  await page.evaluate(() => {
+    setTimeout(() => {
+      throw new Error("broken on purpose");
+    });
+    Promise.reject(new Error("refused on purpose"));
+  });
+  await waitFor("the page's errors in the log", () => {
+    const log = home.text("launcher.log");
+    return /broken on purpose @ .*:\d+/.test(log) && log.includes("unhandled: refused on purpose");
+  });
 });
 
 test("on Linux an update offers its download page; only a check by hand reports a failure", async ({

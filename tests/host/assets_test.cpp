@@ -1,7 +1,10 @@
 #include "host/assets.h"
 
+#include <algorithm>
 #include <array>
 
+#include "base/digest.h"
+#include "base/encoding.h"
 #include "support/fixtures.h"
 
 namespace qm::host {
@@ -36,6 +39,19 @@ TEST(Assets, APathFindsItsFileOrElseTheLauncherPage) {
 TEST(Assets, ADamagedTableIsAnError) {
     EXPECT_EQ(test::error_of([] { serve_asset(std::span{assets}.first(2), "/x"); }), "asset not found: /x");
     EXPECT_EQ(test::error_of([] { serve_asset(assets, "/cut.css"); }), "asset is damaged: /cut.css");
+}
+
+TEST(Assets, EveryScriptOfThePagesHasItsHashAndNothingElseHasOne) {
+    std::vector<std::string> hashes;
+    for (const auto& asset : embedded_assets()) {
+        if (!asset.path.ends_with(".js")) continue;
+        const auto script = serve_asset(embedded_assets(), asset.path).body;
+        hashes.push_back("'sha256-" + to_base64(raw_digest(Hash::Sha256, script)) + "'");
+    }
+    std::ranges::sort(hashes);
+    ASSERT_FALSE(hashes.empty());
+    EXPECT_THAT(script_hashes(), testing::ElementsAreArray(hashes));
+    for (const auto hash : script_hashes()) EXPECT_EQ(hash.size(), 53) << hash;
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ interface IconPickerProps {
 }
 
 async function latestScreenshot(instanceId: string) {
-  const image = (await api.lastPlace(instanceId))?.image ?? null;
+  // A place that cannot be read has no screenshot to offer either.
+  const place = await api.lastPlace(instanceId).catch(() => null);
+  const image = place?.image ?? null;
   if (!image) toast(tr("Tahle instance zatím nemá žádný screenshot", "This instance has no screenshot yet"));
   return image;
 }

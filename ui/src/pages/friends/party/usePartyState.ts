@@ -6,6 +6,7 @@ export function usePartyState(): { data: PartyState | undefined; reload: () => v
   const { data, edit, reload } = useEditableAsync(social.party, []);
   useHostEvent("social-event", (event) => {
     if (event.type === "party") edit((state) => ({ ...state, party: event.party ?? null }));
+    if (event.type === "signed-out") edit(() => ({ party: null, invites: [] }));
     if (["party", "party-invite", "signed-in", "connected"].includes(event.type)) reload();
   });
   return { data, reload };
