@@ -1,4 +1,4 @@
-import { useEffect, useEffectEvent, useRef } from "react";
+import { useEffect, useEffectEvent } from "react";
 import { earnedAchievements } from "../../../catalogues/achievements";
 import { clips, type Instance, type SocialProfile, type SocialUser, social } from "../../../host";
 import { isRecord, useLatestOnly, useStore } from "../../../runtime";
@@ -10,6 +10,13 @@ const fingerprint = ({ stats, achievements }: SocialProfile) =>
       ? Object.fromEntries(Object.entries(value).sort(([a], [b]) => a.localeCompare(b)))
       : value,
   );
+
+/**
+ * What was last sent for each player, kept across visits to the page: a server that stores the figures in a
+ * form of its own would otherwise be sent them for ever, and a profile read before the last upload answered
+ * would be sent them again.
+ */
+const lastSent = new Map<string, string>();
 
 async function measure(instances: Instance[], friends: number): Promise<SocialProfile> {
   const [saved, pvp] = await Promise.all([clips.list(), social.pvpStats()]);
@@ -29,15 +36,16 @@ export function useProfileStats(
 ) {
   const instances = useStore((state) => (state.ready && !state.instancesError ? state.instances : undefined));
   const begin = useLatestOnly();
-  // A server that stores the figures in a form of its own would otherwise be sent them for ever.
-  const lastSent = useRef("");
 
-  const update = useEffectEvent(async ({ profile }: SocialUser, own: Instance[], friends: number) => {
+  const update = useEffectEvent(async ({ uuid, profile }: SocialUser, own: Instance[], friends: number) => {
     const isCurrent = begin();
     const figures = await measure(own, friends);
-    if (!isCurrent() || [fingerprint(profile), lastSent.current].includes(fingerprint(figures))) return;
-    lastSent.current = fingerprint(figures);
-    const saved = await social.saveProfile({ ...profile, ...figures });
+    if (!isCurrent() || [fingerprint(profile), lastSent.get(uuid)].includes(fingerprint(figures))) return;
+    lastSent.set(uuid, fingerprint(figures));
+    const saved = await social.saveProfile({ ...profile, ...figures }).catch((error: unknown) => {
+      lastSent.delete(uuid);
+      throw error;
+    });
     if (isCurrent()) onSaved(saved);
   });
 
