@@ -62,7 +62,8 @@ std::optional<int> run_command_line_mode(const std::vector<std::string>& argumen
 std::string describe_modes() {
     std::string text;
     for (const auto& mode : modes) {
-        text += fmt::format("  {}{}{}\n", mode.name, mode.usage.empty() ? "" : " ", mode.usage);
+        text += fmt::format("{}  {}{}{}", text.empty() ? "" : "\n", mode.name, mode.usage.empty() ? "" : " ",
+                            mode.usage);
     }
     return text;
 }

@@ -187,6 +187,7 @@ describe("the life of the launcher", () => {
     expect(result).toMatchObject({ code: 1, stderr: expect.stringContaining("no display") });
     expect(result.stderr).toMatch(/^ {2}--selftest \[VERSION \[LOADER \[TEMPLATE\]\]\]$/m);
     expect(result.stderr).toMatch(/^ {2}--world-test$/m);
+    expect(result.stderr).not.toMatch(/\n\s*\n$/);
   });
 });
 
