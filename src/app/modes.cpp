@@ -30,7 +30,7 @@ const std::vector<Mode> modes{
     {"--import", "PACK", run_import},
     {"--install", "INSTANCE modrinth|curseforge PROJECT", run_install},
     {"--modpack-test", "[SLUG]", run_modpack_test, "MODPACK TEST ERROR"},
-    {"--selftest", "[version [loader [template]]]", game_selftest, "SELFTEST ERROR"},
+    {"--selftest", "[VERSION [LOADER [TEMPLATE]]]", game_selftest, "SELFTEST ERROR"},
     {"--world-test", "", world_relay_selftest},
     {"--social-test", "", social_selftest},
 };
@@ -61,7 +61,10 @@ std::optional<int> run_command_line_mode(const std::vector<std::string>& argumen
 
 std::string describe_modes() {
     std::string text;
-    for (const auto& mode : modes) text += fmt::format("  {} {}\n", mode.name, mode.usage);
+    for (const auto& mode : modes) {
+        text += fmt::format("{}  {}{}{}", text.empty() ? "" : "\n", mode.name, mode.usage.empty() ? "" : " ",
+                            mode.usage);
+    }
     return text;
 }
 

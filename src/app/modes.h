@@ -21,7 +21,7 @@ struct ModeArguments {
 /// Nothing when that argument names no mode.
 std::optional<int> run_command_line_mode(const std::vector<std::string>& arguments);
 
-/// One line for each mode, for a player whose machine has no display.
+/// One line for each mode, for a player whose machine has no display; no line break after the last.
 std::string describe_modes();
 
 }  // namespace qm::app

@@ -182,8 +182,12 @@ describe("the life of the launcher", () => {
     expect(home.text("launcher.log")).not.toContain("the first run");
   });
 
-  test("without a display the program says so", async ({ machine }) => {
-    expect(await machine.run([])).toMatchObject({ code: 1, stderr: expect.stringContaining("no display") });
+  test("without a display the program says so and names the modes that need none", async ({ machine }) => {
+    const result = await machine.run([]);
+    expect(result).toMatchObject({ code: 1, stderr: expect.stringContaining("no display") });
+    expect(result.stderr).toMatch(/^ {2}--selftest \[VERSION \[LOADER \[TEMPLATE\]\]\]$/m);
+    expect(result.stderr).toMatch(/^ {2}--world-test$/m);
+    expect(result.stderr).not.toMatch(/\n\s*\n$/);
   });
 });
 

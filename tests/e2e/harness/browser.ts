@@ -6,6 +6,7 @@ import { join } from "node:path";
 import type { BrowserContext, Browser as Chromium, Page } from "playwright-core";
 import { type WebSocket, WebSocketServer } from "ws";
 import type { Launcher, WindowState } from "./launcher";
+import { settled } from "./layout";
 import { repository } from "./program";
 import { PATIENCE_MS } from "./wait";
 
@@ -48,6 +49,7 @@ export function screenshotPath(name: string): string {
 
 /** Saves what a page shows as build/screenshots/NAME.png. */
 export async function screenshot(page: Page, name: string): Promise<void> {
+  await settled(page);
   await page.screenshot({ path: screenshotPath(name), animations: "disabled" });
 }
 

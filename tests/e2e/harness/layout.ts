@@ -10,10 +10,30 @@ export async function untilStarted(page: Page): Promise<Page> {
 }
 
 /**
+ * Waits until the page has answered a new size of its window: its resize handlers have run, it has drawn again,
+ * and the transitions that this started are over. A busy machine may take longer for that than a screenshot does.
+ */
+export async function settled(page: Page): Promise<void> {
+  await page.evaluate(async () => {
+    // A page whose clock a test holds draws no frames of its own accord.
+    if (!requestAnimationFrame.toString().includes("[native code]")) return;
+    for (let frame = 0; frame < 3; frame++) await new Promise(requestAnimationFrame);
+  });
+  const moving = () =>
+    page.evaluate(() =>
+      document.getAnimations().some((it) => it instanceof CSSTransition && it.playState === "running"),
+    );
+  for (let waited = 0; waited < 5000 && (await moving()); waited += 50) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+/**
  * What a player would trip over: things beyond the window's side, text cut off, buttons without a name. With
  * `within`, only in the parts that it selects.
  */
-export function layoutFaults(page: Page, within = ":root"): Promise<string[]> {
+export async function layoutFaults(page: Page, within = ":root"): Promise<string[]> {
+  await settled(page);
   return page.evaluate(findLayoutFaults, within);
 }
 

@@ -89,9 +89,19 @@ export class RealWindow {
     await webDriver("POST", `${await this.element(selector)}/value`, { text });
   }
 
-  /** Saves what the page shows as build/screenshots/NAME.png. */
+  /**
+   * Saves what the page shows as build/screenshots/NAME.png. WebKit has no picture of a view that has not yet
+   * drawn itself at a new size, so this waits for the page's next frames, and once more when there was none.
+   */
   async screenshot(name: string): Promise<void> {
-    writeFileSync(screenshotPath(name), await webDriver("GET", `${this.session}/screenshot`), "base64");
+    const picture = async () => {
+      await this.evaluate(`return new Promise((done) => {
+        requestAnimationFrame(() => requestAnimationFrame(done));
+        setTimeout(done, 1000);
+      })`);
+      return webDriver("GET", `${this.session}/screenshot`);
+    };
+    writeFileSync(screenshotPath(name), await picture().catch(picture), "base64");
   }
 
   async kill(): Promise<void> {
