@@ -5,6 +5,10 @@
 namespace qm::test {
 namespace {
 
+std::string refusal(const fs::path& destination) {
+    return error_of([&] { move_data_dir(to_text(destination)); });
+}
+
 class DataMove : public LauncherTest {
 protected:
     DataMove() {
@@ -37,18 +41,22 @@ TEST_F(DataMove, TakesEverythingButTheFixedFilesAndAStaleSaveDoesNotUndoIt) {
 
 TEST_F(DataMove, RefusesADestinationThatWouldCostData) {
     write_file(scratch("taken/accounts.json"), "someone else's");
-    fs::create_directory_symlink(old_dir, scratch("link to the old one"));
-    const auto refusal = [](const fs::path& destination) {
-        return error_of([&] { move_data_dir(to_text(destination)); });
-    };
     EXPECT_EQ(refusal(old_dir / "inner"), "The new folder can't be inside the old one.");
     EXPECT_EQ(refusal(scratch("taken") / ".." / old_dir.filename()),
-              "The new folder can't be inside the old one.");
-    EXPECT_EQ(refusal(scratch("link to the old one/instances")),
               "The new folder can't be inside the old one.");
     EXPECT_EQ(refusal(""), "Choose the new folder.");
     EXPECT_THAT(refusal(scratch("taken")), HasSubstr("already contains accounts.json"));
     EXPECT_EQ(read_file(scratch("taken/accounts.json")), "someone else's");
+    expect_untouched();
+}
+
+TEST_F(DataMove, RefusesAFolderInsideTheOldOneReachedThroughALink) {
+    std::error_code cannot_link;
+    fs::create_directory_symlink(old_dir, scratch("link to the old one"), cannot_link);
+    // Windows makes such links only for administrators or in developer mode, and Wine not at all.
+    if (cannot_link) GTEST_SKIP() << "this system makes no directory link here: " << cannot_link.message();
+    EXPECT_EQ(refusal(scratch("link to the old one/instances")),
+              "The new folder can't be inside the old one.");
     expect_untouched();
 }
 
