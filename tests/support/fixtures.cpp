@@ -26,7 +26,8 @@ std::string error_of(const std::function<void()>& work) {
 }
 
 bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = Clock::now() + 30s;
+    // Generous, since Wine now and then stalls every program for half a minute while it starts its services.
+    const auto deadline = Clock::now() + 60s;
     while (!condition()) {
         if (Clock::now() > deadline) return false;
         std::this_thread::sleep_for(5ms);
