@@ -116,5 +116,5 @@ export const contentCommands = {
   installModpack: (source: ContentSource, project: string, version: string | null) =>
     invoke<Instance>("install_modpack", { source, project, version }),
   downloadModpack: (source: ContentSource, project: string, name: string, version: string | null = null) =>
-    invoke("download_modpack", { source, project, name, version }),
+    invoke<number>("download_modpack", { source, project, name, version }),
 };

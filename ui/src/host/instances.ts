@@ -100,13 +100,13 @@ export const instanceCommands = {
 
   listWorlds: (instance: string) => invoke<World[]>("list_worlds", { instance }),
   backupWorld: (instance: string, world: string) => invoke<string>("backup_world", { instance, world }),
-  snapshot: (instance: string) => invoke("snapshot_instance", { instance }),
+  snapshot: (instance: string) => invoke<string>("snapshot_instance", { instance }),
   listBackups: (instance: string) => invoke<Backup[]>("list_backups", { instance }),
   restoreBackup: (instance: string, file: string) => invoke("restore_backup", { instance, file }),
   deleteBackup: (instance: string, file: string) => invoke("delete_backup", { instance, file }),
 
   listServers: () => invoke<Server[]>("list_servers"),
-  saveServer: (server: Server) => invoke("save_server", { server }),
+  saveServer: (server: Server) => invoke<Server>("save_server", { server }),
   removeServer: (id: string) => invoke("remove_server", { id }),
   pingServer: (address: string) => invoke<ServerStatus>("ping_server", { address }),
 };
