@@ -29,10 +29,12 @@ void replace_sign_in(SignIn& current, const std::string& device_code, std::uint6
                Clock::now() + std::chrono::seconds(std::min(life_seconds, longest_code_life_seconds))};
 }
 
+/// Only the code of the latest start is polled: any other would wait for a sign-in that nobody began.
 SignIn sign_in_with(const std::string& device_code) {
     const auto current = current_sign_in.lock();
-    if (current->device_code != device_code)
-        replace_sign_in(*current, device_code, longest_code_life_seconds);
+    if (device_code.empty() || current->device_code != device_code)
+        throw ErrorChain{
+            tr("Tohle přihlášení už neběží, začni znovu", "This sign-in is no longer running, start again")};
     return *current;
 }
 

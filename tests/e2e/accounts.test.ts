@@ -79,6 +79,11 @@ describe("Microsoft sign-in", () => {
     expect(standIns.requests).toEqual([]);
     const settings = await launcher.invoke("get_settings");
     await launcher.invoke("save_settings", { settings: { ...settings, ...installation } });
+    const unstarted = { deviceCode: "never issued", interval: 1 };
+    expect(await launcher.failure("ms_login_poll", unstarted)).toBe(
+      "This sign-in is no longer running, start again",
+    );
+    expect(standIns.requests).toEqual([]);
 
     const cancelled = expect(beginSignIn(launcher)).rejects.toThrow("Sign-in cancelled");
     await waitFor("a poll", () => standIns.requests.length > 1);

@@ -199,7 +199,10 @@ describe("the real window", () => {
     const main = await desktop.window(TITLE);
     const answerWith = async (call: string, ...keys: string[]) => {
       await desktop.xdotool("windowactivate", "--sync", main);
-      await window.evaluate(`window.answers = []; ${call}.then((answer) => answers.push(answer))`);
+      // Asked only once the script has answered: WebDriver cannot take a result while a dialog comes up.
+      await window.evaluate(
+        `window.answers = []; setTimeout(() => ${call}.then((answer) => answers.push(answer)))`,
+      );
       await expect.poll(() => desktop.xdotool("getactivewindow")).not.toBe(main);
       await window.invoke("log_path");
       await desktop.xdotool("key", ...keys);
