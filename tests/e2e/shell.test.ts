@@ -65,7 +65,7 @@ test("Ctrl+K finds pages and instances without regard to accents, and the histor
   await page.keyboard.press("Enter");
   const heading = page.locator("#set-performance");
   await expect.poll(async () => Math.round((await heading.boundingBox())?.y ?? -1)).toBeLessThan(120);
-  expect(await page.locator(".settings-nav [aria-current=true]").innerText()).toBe("Výkon");
+  await expect.poll(() => page.locator(".settings-nav [aria-current=true]").innerText()).toBe("Výkon");
 });
 
 test("Shift+Enter starts an instance, and a failed start takes its card away and is kept in the bell", async ({
