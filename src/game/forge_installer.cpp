@@ -27,16 +27,17 @@ fs::path unfinished_mark(const std::string& id) {
     return version_json_path(id).parent_path() / ".unfinished";
 }
 
-std::string installer_url(const std::string& loader, const std::string& version) {
-    const bool is_forge = loader == "forge";
-    const MavenName name{is_forge ? "net.minecraftforge" : "net.neoforged", loader, version, "installer"};
+std::string installer_url(const LoaderChoice& choice, const std::string& version) {
+    const bool is_forge = choice.loader == "forge";
+    const MavenName name{is_forge ? "net.minecraftforge" : "net.neoforged",
+                         is_forge ? "forge" : neoforge_artifact(choice.game), version, "installer"};
     return repository_url(is_forge ? forge_repository : neoforge_repository, name.path());
 }
 
-fs::path download_installer(const std::string& loader, const std::string& version) {
+fs::path download_installer(const LoaderChoice& choice, const std::string& version) {
     const auto file =
-        child_path(cache_dir() / "installers", fmt::format("{}-{}-installer.jar", loader, version));
-    const auto url = installer_url(loader, version);
+        child_path(cache_dir() / "installers", fmt::format("{}-{}-installer.jar", choice.loader, version));
+    const auto url = installer_url(choice, version);
     const auto sha1 = to_ascii_lower(trim(fetch_bytes(url + ".sha1")).substr(0, 40));
     if (!is_file(file) || hex_digest_of_file(Hash::Sha1, file) != sha1) {
         download_afresh({.url = url, .path = file, .sha1 = sha1});
@@ -86,12 +87,13 @@ std::string required_text(const Json& value, std::string_view error) {
 
 std::string install_with_installer(const LoaderChoice& choice, const ProgressTask& progress) {
     const auto& loader = choice.loader;
-    const auto build = loader == "forge" ? full_forge_version(choice.game, choice.version) : choice.version;
+    const auto build = loader == "forge" ? full_forge_version(choice.game, choice.version)
+                                         : with_game_in_front(loader, choice.game, choice.version);
     // Installers rewrite libraries that they share, so two must not run side by side.
     const std::lock_guard one_at_a_time{store_lock(cache_dir() / "installers")};
 
     progress.report(tr("Stahuji {} installer", "Downloading the {} installer", loader));
-    const auto installer = download_installer(loader, build);
+    const auto installer = download_installer(choice, build);
     const auto entry = installer_version_entry(installer);
     if (!entry) return install_legacy_forge(installer, choice.game);
 

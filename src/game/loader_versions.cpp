@@ -15,6 +15,10 @@ namespace {
 using Entries = std::vector<LoaderVersionEntry>;
 
 const std::string forge_lists = "https://files.minecraftforge.net/net/minecraftforge/forge/";
+const std::string neoforge_lists = "https://maven.neoforged.net/api/maven/versions/releases/net/neoforged/";
+
+/// The game versions whose NeoForge builds lie under Forge's artifact.
+constexpr std::string_view games_on_forge_artifact[] = {"1.20.1"};
 
 Entries meta_versions(const std::string& loader, const std::string& game) {
     const auto builds = fetch_json(loader_meta_url(loader, game));
@@ -66,10 +70,11 @@ std::string neoforge_prefix(const std::string& game) {
 }
 
 Entries neoforge_versions(const std::string& game) {
-    const auto reply =
-        fetch_json("https://maven.neoforged.net/api/maven/versions/releases/net/neoforged/neoforge");
+    const auto artifact = neoforge_artifact(game);
+    const auto reply = fetch_json(neoforge_lists + artifact);
     const auto builds = as_texts(json_at(reply, "versions"));
-    const auto prefix = neoforge_prefix(game);
+    // The Forge artifact holds builds of one game version only, each named after it.
+    const auto prefix = artifact == "forge" ? game + "-" : neoforge_prefix(game);
     Entries entries;
     for (const auto& build : builds | std::views::reverse) {
         if (build.starts_with(prefix))
@@ -109,6 +114,21 @@ std::string full_forge_version(const std::string& game, const std::string& versi
         // Without the list, the usual form is still right for all but the old builds.
     }
     return wanted;
+}
+
+std::string neoforge_artifact(const std::string& game) {
+    return std::ranges::count(games_on_forge_artifact, game) > 0 ? "forge" : "neoforge";
+}
+
+bool names_builds_after_game(const std::string& loader, const std::string& game) {
+    return loader == "forge" || (loader == "neoforge" && neoforge_artifact(game) == "forge");
+}
+
+std::string with_game_in_front(const std::string& loader, const std::string& game,
+                               const std::string& version) {
+    if (!names_builds_after_game(loader, game) || version.empty() || version.starts_with(game))
+        return version;
+    return fmt::format("{}-{}", game, version);
 }
 
 }  // namespace qm::game

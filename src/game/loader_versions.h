@@ -31,4 +31,17 @@ std::string loader_meta_url(const std::string& loader, const std::string& game);
 /// number and for old builds once more behind it.
 std::string full_forge_version(const std::string& game, const std::string& version);
 
+/// The artifact of "net.neoforged" that holds NeoForge's builds for a game version. Those for 1.20.1 carry on
+/// Forge's artifact, under Forge's names.
+std::string neoforge_artifact(const std::string& game);
+
+/// Whether the loader's builds for the game version are named with the game version in front, which packs
+/// leave off.
+bool names_builds_after_game(const std::string& loader, const std::string& game);
+
+/// The name of a build in its repository, for one that has the game version in front: "47.1.106" for 1.20.1
+/// is "1.20.1-47.1.106". Others stay as they are.
+std::string with_game_in_front(const std::string& loader, const std::string& game,
+                               const std::string& version);
+
 }  // namespace qm::game

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/language.h"
+#include "game/loader_versions.h"
 
 namespace qm::content {
 namespace {
@@ -60,8 +61,7 @@ Instance NewPack::finish() const {
 }
 
 Instance describe_pack(std::string name, std::string game, std::string loader, std::string loader_version) {
-    if (loader == "forge" && !loader_version.empty() && !loader_version.starts_with(game))
-        loader_version.insert(0, game + "-");
+    loader_version = game::with_game_in_front(loader, game, loader_version);
     return {.name = std::move(name),
             .icon = "modpack",
             .mc_version = std::move(game),

@@ -46,8 +46,8 @@ private:
     std::vector<std::string> missing_;
 };
 
-/// An instance as a modpack's archive describes it. Forge's version gets the game version in front, which
-/// packs leave off.
+/// An instance as a modpack's archive describes it. A loader version that its repository names with the game
+/// version in front gets it, as packs leave it off.
 Instance describe_pack(std::string name, std::string game, std::string loader, std::string loader_version);
 
 }  // namespace qm::content
