@@ -1,11 +1,14 @@
 #include "base/text.h"
+#include "base/zip_reader.h"
 #include "content/packs/curseforge_pack.h"
+#include "content/packs/export.h"
 #include "content/packs/java_arguments.h"
 #include "content/packs/kivo.h"
 #include "content/packs/mrpack.h"
 #include "content/packs/share_code.h"
 #include "content/services/curseforge.h"
 #include "content/services/modrinth.h"
+#include "instances/store.h"
 #include "support/fixtures.h"
 
 namespace qm::content {
@@ -27,6 +30,10 @@ TEST_F(Formats, PacksNameTheirGameAndLoader) {
          "file|1.20|forge|1.20-47"},
         {describe_mrpack, R"({"dependencies": {"minecraft": "1.20", "forge": "1.20-47"}})",
          "file|1.20|forge|1.20-47"},
+        {describe_mrpack, R"({"dependencies": {"minecraft": "1.20.1", "neoforge": "47.1.106"}})",
+         "file|1.20.1|neoforge|1.20.1-47.1.106"},
+        {describe_mrpack, R"({"dependencies": {"minecraft": "1.21.1", "neoforge": "21.1.200"}})",
+         "file|1.21.1|neoforge|21.1.200"},
         {describe_mrpack, R"({"dependencies": {"minecraft": "1.20"}})", "file|1.20|vanilla|"},
         {describe_mrpack, R"({"dependencies": {"minecraft": 1}})", "mrpack bez verze Minecraftu"},
         {describe_kivo_pack,
@@ -41,6 +48,9 @@ TEST_F(Formats, PacksNameTheirGameAndLoader) {
         {describe_curseforge_pack,
          R"({"minecraft": {"version": "1.21", "modLoaders": [{"id": "quilt-1-beta"}]}})",
          "file|1.21|quilt|1-beta"},
+        {describe_curseforge_pack,
+         R"({"minecraft": {"version": "1.20.1", "modLoaders": [{"id": "neoforge-1.20.1-47.1.106"}]}})",
+         "file|1.20.1|neoforge|1.20.1-47.1.106"},
         {describe_curseforge_pack, R"({"minecraft": {"version": "1.21", "modLoaders": [{"id": "forge"}]}})",
          "file|1.21|vanilla|"},
         {describe_curseforge_pack, "{}", "manifest bez verze"},
@@ -55,6 +65,28 @@ TEST_F(Formats, PacksNameTheirGameAndLoader) {
             EXPECT_STREQ(error.what(), expected);
         }
     }
+}
+
+TEST_F(Formats, AnExportLeavesOutFoldersThatCannotBeRead) {
+    const auto id = instances::init_instance({.name = "A"}).id;
+    const auto game = instances::game_dir(id);
+    write_files(game, {{"config/a.toml", "a"}, {"mods/a.jar", "a"}, {"resourcepacks/own/pack.mcmeta", "{}"}});
+    // A link to itself is a folder that no system can list, and one that even an administrator cannot read.
+    const std::pair<const char*, const char*> loops[] = {
+        {"shaderpacks", "shaderpacks"}, {"config/loop", "loop"}, {"resourcepacks/own/loop", "loop"}};
+    fs::remove(game / "shaderpacks");
+    for (const auto& [link, target] : loops) {
+        std::error_code refused;
+        fs::create_directory_symlink(target, game / link, refused);
+        if (refused) GTEST_SKIP() << "this system makes no links here";
+    }
+
+    export_pack_zip(id, scratch("a.zip"));
+    std::vector<std::string> names;
+    for (const auto& entry : ZipReader{scratch("a.zip")}.entries()) names.push_back(entry.name);
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("overrides/config/a.toml", "overrides/mods/a.jar",
+                                   "overrides/resourcepacks/own/pack.mcmeta", "quelmar.json"));
 }
 
 TEST_F(Formats, APacksJavaArgumentsCannotRunOtherCode) {
