@@ -1,9 +1,10 @@
 import { existsSync, rmSync } from "node:fs";
 import { basename } from "node:path";
 import { realJava } from "../stand-ins/adoptium";
+import { zip } from "../stand-ins/fixtures";
 import { Vendor } from "../stand-ins/vendor";
 import { expect, test, waitFor } from "./harness";
-import { addPlayable, serveGame } from "./playable";
+import { addPlayable, Playable, serveGame } from "./playable";
 
 test("the game versions are cached, and the cache serves without a network", async ({
   standIns,
@@ -34,6 +35,7 @@ test("each loader lists its builds newest first, the stable ones marked", async 
   expect(await listed("fabric", "1.21.4")).toBe("0.17.0 0.16.10* 0.16.9*");
   expect(await listed("quilt", "1.21.4")).toBe("0.28.0-beta.1 0.27.1*");
   expect(await listed("forge", "1.20.1")).toBe("1.20.1-47.1.30 1.20.1-47.1.3*");
+  expect(await listed("neoforge", "1.20.1")).toBe("1.20.1-47.1.106* 1.20.1-47.1.5*");
   expect(await listed("neoforge", "1.21")).toBe("21.0.167*");
   expect(await listed("neoforge", "26.1")).toBe("26.1.0.11-beta 26.1.0.0-alpha.1+snapshot-1");
   expect(await listed("neoforge", "26.1.2")).toBe("26.1.2.74*");
@@ -47,11 +49,51 @@ test.for([
   { loader: "quilt", mcVersion: "1.21.4", loaderVersion: "", id: "quilt-loader-0.27.1-1.21.4" },
   { loader: "forge", mcVersion: "1.20.1", loaderVersion: "47.1.30", id: "forge-1.20.1-47.1.30" },
   { loader: "neoforge", mcVersion: "1.21.1", loaderVersion: "", id: "neoforge-21.1.200" },
-])("$loader installs and starts", async ({ id, ...keys }, { machine, launcher }) => {
+  { loader: "neoforge", mcVersion: "1.20.1", loaderVersion: "", id: "neoforge-1.20.1-47.1.106" },
+])("$loader for $mcVersion installs and starts", async ({ id, ...keys }, { machine, launcher }) => {
   const report = await addPlayable(machine, keys).play(launcher);
   expect([report.entry, basename(report.classpath.at(-1) ?? "")]).toEqual(["Loader", `${id}.jar`]);
   expect(report.classpath.filter((jar) => !existsSync(jar))).toEqual([]);
 });
+
+test.for([
+  {
+    format: "Modrinth",
+    pack: zip({
+      "modrinth.index.json": {
+        formatVersion: 1,
+        game: "minecraft",
+        name: "N",
+        dependencies: { minecraft: "1.20.1", neoforge: "47.1.106" },
+        files: [],
+      },
+    }),
+  },
+  {
+    format: "CurseForge",
+    pack: zip({
+      "manifest.json": {
+        name: "N",
+        minecraft: { version: "1.20.1", modLoaders: [{ id: "neoforge-1.20.1-47.1.106", primary: true }] },
+        files: [],
+      },
+    }),
+  },
+])(
+  "a $format pack for NeoForge on 1.20.1 installs it and starts",
+  async ({ pack }, { machine, home, standIns, launcher }) => {
+    addPlayable(machine, { mcVersion: "1.20.1" });
+    const { id, loaderVersion } = await launcher.invoke("import_pack", {
+      path: home.write("../n.zip", pack),
+    });
+    expect(loaderVersion).toBe("1.20.1-47.1.106");
+
+    const report = await new Playable(home, id).play(launcher);
+    expect(basename(report.classpath.at(-1) ?? "")).toBe("neoforge-1.20.1-47.1.106.jar");
+    const installer = "/releases/net/neoforged/forge/1.20.1-47.1.106/forge-1.20.1-47.1.106-installer.jar";
+    expect(standIns.host("maven.neoforged.net").requestsTo(installer)).toHaveLength(1);
+  },
+);
 
 test("legacy Forge, named as packs name it, installs without Java", async ({
   machine,

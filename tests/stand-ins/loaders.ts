@@ -26,6 +26,11 @@ const NEOFORGE_BUILDS = {
   "26.1.0.11-beta": "26.1",
   "26.1.2.74": "26.1.2",
 };
+/**
+ * NeoForge's builds for 1.20.1, oldest first, which it publishes under Forge's artifact and Forge's names. The
+ * list holds one stray name without the game version, as the real one does.
+ */
+const NEOFORGE_1_20_1_BUILDS = ["1.20.1-47.1.5", "1.20.1-47.1.106", "47.1.82"];
 
 function serveMetaLoader(loader: "fabric" | "quilt", meta: Service, maven: Service, root: string): void {
   const builds = META_BUILDS[loader];
@@ -102,11 +107,22 @@ function serveForge(standIns: StandIns): void {
 }
 
 function serveNeoForge(maven: Service): void {
-  maven.get("/api/maven/versions/releases/net/neoforged/neoforge", {
-    versions: Object.keys(NEOFORGE_BUILDS),
-  });
-  for (const [build, game] of Object.entries(NEOFORGE_BUILDS)) {
-    const coordinate = `net.neoforged:neoforge:${build}`;
+  const builds: [string, string, string][] = [
+    ...Object.entries(NEOFORGE_BUILDS).map(([build, game]): [string, string, string] => [
+      "neoforge",
+      build,
+      game,
+    ]),
+    ...NEOFORGE_1_20_1_BUILDS.map((build): [string, string, string] => ["forge", build, "1.20.1"]),
+  ];
+  for (const artifact of ["neoforge", "forge"]) {
+    maven.get(`/api/maven/versions/releases/net/neoforged/${artifact}`, {
+      isSnapshot: false,
+      versions: builds.filter(([it]) => it === artifact).map(([, build]) => build),
+    });
+  }
+  for (const [artifact, build, game] of builds) {
+    const coordinate = `net.neoforged:${artifact}:${build}`;
     publishInstaller(maven, "/releases", coordinate, currentInstaller(`neoforge-${build}`, game, coordinate));
   }
 }
