@@ -83,7 +83,7 @@ test("a record that a pack plants cannot make an install delete a world", async 
   expect(home.text(inGame("saves/W/level.dat", "p"))).toBe("precious");
 });
 
-test("a Kivo and a CurseForge pack import at once, each telling what it lacks", async ({
+test("a Kivo and a CurseForge pack import at once, each telling what it lacks and switching off what it should", async ({
   app,
   modrinth,
   curseforge,
@@ -113,7 +113,12 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks", 
     "overrides/options.txt": "kivo",
   });
   curseforge.add(1, "JEI").publish(1, 10).publish(1, 11).add(2, "Closed").publish(2, 20, { manual: true });
-  const files = [1, 2, 3].map((projectID) => ({ projectID, fileID: projectID * 10 }));
+  curseforge.add(4, "Optional").publish(4, 40);
+  const files = [1, 2, 3, 4].map((projectID) => ({
+    projectID,
+    fileID: projectID * 10,
+    required: projectID < 4,
+  }));
   const manifest = { name: "C", minecraft: { version: "1.21.4" }, files, overrides: "own" };
   const curse = zip({ "manifest.json": manifest, "own/options.txt": "curse" });
 
@@ -130,7 +135,10 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks", 
   );
 
   expect(kivoInstance.jvmArgs).toBe("-Xss4M");
-  expect([modsOf(home, "k"), modsOf(home, "c")]).toEqual([["s.jar.disabled"], ["jei-10.jar"]]);
+  expect([modsOf(home, "k"), modsOf(home, "c")]).toEqual([
+    ["s.jar.disabled"],
+    ["jei-10.jar", "optional-40.jar.disabled"],
+  ]);
   expect(home.list(inGame("shaderpacks", "k"))).toEqual(["glow.zip"]);
   expect(["k", "c"].map((id) => home.text(inGame("options.txt", id)))).toEqual(["kivo", "curse"]);
   expect(
