@@ -73,7 +73,7 @@ Entries neoforge_versions(const std::string& game) {
     const auto artifact = neoforge_artifact(game);
     const auto reply = fetch_json(neoforge_lists + artifact);
     const auto builds = as_texts(json_at(reply, "versions"));
-    // The Forge artifact holds builds of one game version only, each named after it.
+    // The Forge artifact names its builds after the game version.
     const auto prefix = artifact == "forge" ? game + "-" : neoforge_prefix(game);
     Entries entries;
     for (const auto& build : builds | std::views::reverse) {

@@ -26,11 +26,8 @@ const NEOFORGE_BUILDS = {
   "26.1.0.11-beta": "26.1",
   "26.1.2.74": "26.1.2",
 };
-/**
- * NeoForge's builds for 1.20.1, oldest first, which it publishes under Forge's artifact and Forge's names. The
- * list holds one stray name without the game version, as the real one does.
- */
-const NEOFORGE_1_20_1_BUILDS = ["1.20.1-47.1.5", "1.20.1-47.1.106", "47.1.82"];
+/** NeoForge's builds for 1.20.1, oldest first, which it publishes under Forge's artifact and Forge's names. */
+const NEOFORGE_1_20_1_BUILDS = ["1.20.1-47.1.5", "1.20.1-47.1.106"];
 
 function serveMetaLoader(loader: "fabric" | "quilt", meta: Service, maven: Service, root: string): void {
   const builds = META_BUILDS[loader];
