@@ -69,10 +69,14 @@ std::string neoforge_prefix(const std::string& game) {
     return std::string{without_prefix(join(numbers, "."), "1.")} + ".";
 }
 
+/// Oldest first.
+std::vector<std::string> neoforge_builds(const std::string& artifact) {
+    return as_texts(json_at(fetch_json(neoforge_lists + artifact), "versions"));
+}
+
 Entries neoforge_versions(const std::string& game) {
     const auto artifact = neoforge_artifact(game);
-    const auto reply = fetch_json(neoforge_lists + artifact);
-    const auto builds = as_texts(json_at(reply, "versions"));
+    const auto builds = neoforge_builds(artifact);
     // The Forge artifact names its builds after the game version.
     const auto prefix = artifact == "forge" ? game + "-" : neoforge_prefix(game);
     Entries entries;
@@ -129,6 +133,19 @@ std::string with_game_in_front(const std::string& loader, const std::string& gam
     if (!names_builds_after_game(loader, game) || version.empty() || version.starts_with(game))
         return version;
     return fmt::format("{}-{}", game, version);
+}
+
+std::string full_neoforge_version(const std::string& game, const std::string& version) {
+    const auto wanted = with_game_in_front("neoforge", game, version);
+    if (wanted == version) return version;
+    try {
+        // A few builds on Forge's artifact were published without the game version in front.
+        const auto builds = neoforge_builds(neoforge_artifact(game));
+        if (!std::ranges::count(builds, wanted) && std::ranges::count(builds, version)) return version;
+    } catch (const ErrorChain&) {
+        // Without the list, the usual form is still right for all but those few.
+    }
+    return wanted;
 }
 
 }  // namespace qm::game

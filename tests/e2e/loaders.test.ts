@@ -50,11 +50,15 @@ test.for([
   { loader: "forge", mcVersion: "1.20.1", loaderVersion: "47.1.30", id: "forge-1.20.1-47.1.30" },
   { loader: "neoforge", mcVersion: "1.21.1", loaderVersion: "", id: "neoforge-21.1.200" },
   { loader: "neoforge", mcVersion: "1.20.1", loaderVersion: "", id: "neoforge-1.20.1-47.1.106" },
-])("$loader for $mcVersion installs and starts", async ({ id, ...keys }, { machine, launcher }) => {
-  const report = await addPlayable(machine, keys).play(launcher);
-  expect([report.entry, basename(report.classpath.at(-1) ?? "")]).toEqual(["Loader", `${id}.jar`]);
-  expect(report.classpath.filter((jar) => !existsSync(jar))).toEqual([]);
-});
+  { loader: "neoforge", mcVersion: "1.20.1", loaderVersion: "47.1.82", id: "neoforge-47.1.82" },
+])(
+  "$loader $loaderVersion for $mcVersion installs and starts",
+  async ({ id, ...keys }, { machine, launcher }) => {
+    const report = await addPlayable(machine, keys).play(launcher);
+    expect([report.entry, basename(report.classpath.at(-1) ?? "")]).toEqual(["Loader", `${id}.jar`]);
+    expect(report.classpath.filter((jar) => !existsSync(jar))).toEqual([]);
+  },
+);
 
 test.for([
   {

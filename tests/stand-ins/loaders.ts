@@ -26,8 +26,11 @@ const NEOFORGE_BUILDS = {
   "26.1.0.11-beta": "26.1",
   "26.1.2.74": "26.1.2",
 };
-/** NeoForge's builds for 1.20.1, oldest first, which it publishes under Forge's artifact and Forge's names. */
-const NEOFORGE_1_20_1_BUILDS = ["1.20.1-47.1.5", "1.20.1-47.1.106"];
+/**
+ * NeoForge's builds for 1.20.1, in the order published, under Forge's artifact and Forge's names: all but one
+ * have the game version in front.
+ */
+const NEOFORGE_1_20_1_BUILDS = ["1.20.1-47.1.5", "1.20.1-47.1.106", "47.1.82"];
 
 function serveMetaLoader(loader: "fabric" | "quilt", meta: Service, maven: Service, root: string): void {
   const builds = META_BUILDS[loader];
