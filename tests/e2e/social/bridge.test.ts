@@ -103,6 +103,17 @@ test("presence follows the game, which also keeps a signed-in launcher alive", a
     ]);
 });
 
+test("a game started with a blank server brings the party to that empty address", async ({ machine }) => {
+  const { mod, server, player } = await startGame(machine, " ");
+  await mod.send("POST /party/warp");
+  const target = { kind: "server", address: "", instance: "Survival", mc: "1.21.4", loader: "fabric" };
+  expect(server.service.requestsTo("/social/party/warp").map((request) => request.json())).toEqual([
+    { target },
+  ]);
+  const playing = { state: "playing", instance: "Survival", mc: "1.21.4", loader: "fabric", server: "" };
+  await expect.poll(() => player.frames.at(-1)?.presence).toEqual(playing);
+});
+
 test("the lists of cosmetics are kept, and the own skin comes from the disk", async ({ machine, home }) => {
   const { mod, server, player, friend, launcher } = await startGame(machine);
   server.service.fault({ path: "/social/pets", times: 1, status: 500 });
