@@ -1,3 +1,4 @@
+import { setTimeout as sleep } from "node:timers/promises";
 import { png } from "../../stand-ins/fixtures";
 import { API_URL } from "../../stand-ins/maker";
 import { expect, type Machine, test, waitFor } from "../harness";
@@ -132,6 +133,16 @@ test("the lists of cosmetics are kept, and the own skin comes from the disk", as
   const own = (await mod.call("GET /skins"))[player.uuid];
   expect(own).toMatchObject({ slim: true, url: expect.stringContaining(`${API_URL}/u/skins/`) });
   expect(home.bytes(own.file)).toEqual(png(64, 64));
+});
+
+test("the lists of cosmetics answer what they kept also while signed out", async ({ machine }) => {
+  const { mod, friend, launcher } = await startGame(machine);
+  friend.profile = { pet: "fox" };
+  expect(await mod.call("GET /pets")).toEqual({ [friend.uuid]: "fox" });
+  await launcher.invoke("social_logout");
+  // Past the minute in which a kept list is answered without asking.
+  await sleep(61_000);
+  expect(await mod.call("GET /pets")).toEqual({ [friend.uuid]: "fox" });
 });
 
 test("parked polls delay nothing and wake together; parallel reports add up", async ({ machine }) => {
