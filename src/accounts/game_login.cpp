@@ -22,8 +22,13 @@ struct XboxRefusal {
 
 constexpr XboxRefusal xbox_refusals[] = {
     {2148916227, "Tenhle účet má na Xboxu zákaz.", "This account is banned from Xbox."},
+    {2148916229,
+     "Tenhle dětský účet nesmí hrát online, dokud to dospělý nepovolí v nastavení rodiny Microsoft.",
+     "This child account can't play online until an adult allows it in the Microsoft family settings."},
     {2148916233, "Tenhle Microsoft účet nemá profil Xbox. Vytvoř si ho na xbox.com a zkus to znovu.",
      "This Microsoft account has no Xbox profile. Create one at xbox.com and try again."},
+    {2148916234, "Účet ještě nepřijal podmínky Xboxu. Přihlas se jednou na xbox.com a zkus to znovu.",
+     "This account hasn't accepted the Xbox terms yet. Sign in once at xbox.com and try again."},
     {2148916235, "Xbox Live není v zemi tohoto účtu dostupný.",
      "Xbox Live isn't available in this account's country."},
     {2148916236, "Účet potřebuje ověření dospělosti. Dokonči ho na xbox.com.",
@@ -38,9 +43,7 @@ ServiceReply ask_xbox(std::string url, std::string_view relying_party, Json prop
     const Json body = {
         {"Properties", std::move(properties)}, {"RelyingParty", relying_party}, {"TokenType", "JWT"}};
     auto reply = call_service("Xbox Live", HttpRequest::post(std::move(url)).json(body));
-    const auto refusal =
-        std::ranges::find(xbox_refusals, as_unsigned(json_at(reply.body, "XErr")), &XboxRefusal::code);
-    if (refusal != std::end(xbox_refusals)) throw ErrorChain{tr(refusal->czech, refusal->english)};
+    if (const auto refusal = xbox_refusal(reply.body)) throw ErrorChain{*refusal};
     return reply;
 }
 
@@ -77,6 +80,18 @@ std::optional<Json> claims_of(std::string_view token) {
 }
 
 }  // namespace
+
+std::optional<std::string> xbox_refusal(const Json& reply_body) {
+    const auto code = as_unsigned(json_at(reply_body, "XErr"));
+    if (!code) return std::nullopt;
+    const auto known = std::ranges::find(xbox_refusals, *code, &XboxRefusal::code);
+    if (known != std::end(xbox_refusals)) return tr(known->czech, known->english);
+    const auto message = text_at(reply_body, "Message");
+    if (is_blank(message))
+        return tr("Xbox Live odmítl přihlášení (XErr {})", "Xbox Live refused the sign-in (XErr {})", *code);
+    return tr("Xbox Live odmítl přihlášení (XErr {}): {}", "Xbox Live refused the sign-in (XErr {}): {}",
+              *code, std::string{trim(message)});
+}
 
 bool lacks_java_profile(std::string_view game_token) {
     const auto claims = claims_of(game_token);

@@ -102,8 +102,9 @@ void record_last_played(const Instance& instance) try {
 }
 
 /// The road of Play.
-void run_launch(const instances::InstanceId& id, const game::Destination& destination,
+void run_launch(const instances::InstanceId& id, const std::optional<std::string>& server,
                 game::LaunchClaim& claim) {
+    const auto destination = game::Destination::parse(server);
     ProgressTask progress{id.text()};
     progress.report(tr("Připravuji hru", "Preparing the game"));
     const auto instance = instances::load_instance(id);
@@ -138,8 +139,8 @@ void run_launch(const instances::InstanceId& id, const game::Destination& destin
     apply_on_launch(settings.on_launch);
     integrations::integrations_game_started(instance, destination.server.has_value());
     clips::clips_game_started(instance.name);
-    social::set_presence(
-        social::Playing{instance.name, instance.mc_version, instance.loader, destination.server});
+    social::set_presence(social::Playing{instance.name, instance.mc_version, instance.loader,
+                                         social::presence_server(server)});
 }
 
 }  // namespace
@@ -148,7 +149,7 @@ void launch_instance(const instances::InstanceId& id, const std::optional<std::s
     game::LaunchClaim claim{id.text()};
     logger.info("launch {} (server: {})", id.text(), server ? "Some(" + to_json_text(*server) + ")" : "None");
     try {
-        run_launch(id, game::Destination::parse(server), claim);
+        run_launch(id, server, claim);
     } catch (const std::exception& error) {
         logger.error("launch {} failed: {}", id.text(), error_text(error));
         throw;

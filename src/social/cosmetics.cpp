@@ -32,7 +32,7 @@ Json cached_social_get(Cosmetics list) {
     auto& slot = slot_of(list);
     const auto kept = slot.kept.copy();
     if (Clock::now() < kept.fresh_until) return kept.value;
-    if (!current_session()) return Json::object();
+    if (!current_session()) return kept.value;
     try {
         Json reply = social_get(slot.path);
         slot.kept.set({Clock::now() + 60s, reply});

@@ -20,15 +20,7 @@ std::string loader_or_fabric(const std::string& loader) {
 Json ask_assistant(const std::string& mc, const std::string& loader, const std::vector<Msg>& messages) {
     const Json question = {
         {"mc", mc}, {"loader", loader}, {"lang", tr("cs", "en")}, {"messages", to_json(messages)}};
-    const auto reply = [&] {
-        try {
-            return http_client().send(HttpRequest::post(social_address("/modbot")).json(question));
-        } catch (const Canceled&) {
-            throw;
-        } catch (const ErrorChain& error) {
-            fail("Stribo {}", error.what());
-        }
-    }();
+    const auto reply = http_client().send(HttpRequest::post(social_address("/modbot")).json(question));
     if (!reply.ok()) fail("Stribo proxy HTTP {}", status_text(reply.status));
     return reply.json();
 }

@@ -2,6 +2,7 @@
 
 #include "base/guarded.h"
 #include "base/record.h"
+#include "base/text.h"
 #include "social/outbox.h"
 
 namespace qm::social {
@@ -17,6 +18,11 @@ Json frame_of(const Presence& presence) {
 }
 
 }  // namespace
+
+std::optional<std::string> presence_server(const std::optional<std::string>& argument) {
+    if (!argument || argument->starts_with("world:")) return std::nullopt;
+    return std::string{trim(*argument)};
+}
 
 Presence current_presence() {
     return current.copy();

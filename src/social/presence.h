@@ -28,6 +28,10 @@ struct Playing {
 /// Nothing while the player is merely online.
 using Presence = std::optional<Playing>;
 
+/// The server that friends are told of for a launch's server argument: none without one or for a world; a
+/// blank one stays an empty address.
+std::optional<std::string> presence_server(const std::optional<std::string>& argument);
+
 Presence current_presence();
 void set_presence(Presence presence);
 /// The game mod's report of where a running game is now.

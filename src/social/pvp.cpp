@@ -30,16 +30,19 @@ PvpStats load_pvp_stats() {
 }
 
 PvpStats record_pvp_stats(const PvpStats& report) {
-    PvpStats updated;
-    Store<PvpStats>{stats_file()}.update([&](PvpStats& totals) {
+    PvpStats totals;
+    // As JSON, so that what others keep in the file stays there.
+    Store<Json>{stats_file()}.update([&](Json& stored) {
+        if (!stored.is_object()) stored = Json::object();
+        totals = PvpStats::from_json(stored);
         for (const auto count : {&PvpStats::deaths, &PvpStats::hits, &PvpStats::kills}) {
             totals.*count += std::min(report.*count, most_per_report.*count);
         }
         totals.best_combo =
             std::max(totals.best_combo, std::min(report.best_combo, most_per_report.best_combo));
-        updated = totals;
+        stored.update(to_json(totals));
     });
-    return updated;
+    return totals;
 }
 
 }  // namespace qm::social

@@ -50,8 +50,9 @@ Json ask_with_stored_token(const Account& account) {
     const auto token = stored_social_token(account.id);
     if (!token) throw ErrorChain{needs_password};
 
+    // Only a request that got no reply at all leaves the token in doubt; every refusal costs it.
     const auto reply = http_client().send(request.bearer(*token));
-    const Json me = reply.status == 401 ? Json() : read_social_reply(reply);
+    const Json me = reply.ok() ? read_social_reply(reply) : Json();
     if (!equals_ignoring_case(text_at(me, "name"), account.username)) {
         // A password sign-in may have stored a good token while the server was answering.
         if (stored_social_token(account.id) == token) save_social_session(account.id, std::nullopt);

@@ -64,5 +64,36 @@ TEST(GameToken, OnlyReadableClaimsWithoutAProfileLackOne) {
     EXPECT_FALSE(lacks_java_profile("opaque"));
 }
 
+TEST_F(Accounts, EachXboxRefusalIsNamedInBothLanguages) {
+    struct Case {
+        const char* reply;
+        const char* english;
+        const char* czech;
+    };
+    const Case cases[] = {
+        {R"({"XErr": 2148916229, "Message": "", "Redirect": "https://account.xbox.com/"})",
+         "This child account can't play online until an adult allows it in the Microsoft family settings.",
+         "Tenhle dětský účet nesmí hrát online, dokud to dospělý nepovolí v nastavení rodiny Microsoft."},
+        {R"({"XErr": 2148916234, "Message": "", "Redirect": "https://www.xbox.com/"})",
+         "This account hasn't accepted the Xbox terms yet. Sign in once at xbox.com and try again.",
+         "Účet ještě nepřijal podmínky Xboxu. Přihlas se jednou na xbox.com a zkus to znovu."},
+        {R"({"XErr": 2148916238})", "An adult has to add this child account to a Microsoft family first.",
+         "Dětský účet musí dospělý nejdřív přidat do rodiny Microsoft."},
+        {R"({"XErr": 2148916240, "Message": " Try later. "})",
+         "Xbox Live refused the sign-in (XErr 2148916240): Try later.",
+         "Xbox Live odmítl přihlášení (XErr 2148916240): Try later."},
+        {R"({"XErr": 2148916240, "Message": ""})", "Xbox Live refused the sign-in (XErr 2148916240)",
+         "Xbox Live odmítl přihlášení (XErr 2148916240)"},
+    };
+    for (const auto& [reply, english, czech] : cases) {
+        EXPECT_EQ(xbox_refusal(parse_json(reply)), english) << reply;
+        update_settings([](Settings& settings) { settings.language = "cs"; });
+        EXPECT_EQ(xbox_refusal(parse_json(reply)), czech) << reply;
+        update_settings([](Settings& settings) { settings.language = "en"; });
+    }
+    EXPECT_EQ(xbox_refusal(parse_json(R"({"Token": "t"})")), std::nullopt);
+    EXPECT_EQ(xbox_refusal(nullptr), std::nullopt);
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -43,6 +43,13 @@ TEST_F(Social, FightReportsAreCappedAndNonsenseCountsAsNothing) {
     EXPECT_EQ(record("[1]"), totals);
 }
 
+TEST_F(Social, FightReportsKeepWhatElseTheTotalsFileHolds) {
+    write_files(data_dir(), {{"pvp.json", R"({"kills": 3, "streak": 4, "season": {"name": "Jaro"}})"}});
+    record_pvp_stats({.kills = 1});
+    EXPECT_EQ(compact_json(parse_json(read_file(data_dir() / "pvp.json"))),
+              R"({"bestCombo":0,"deaths":0,"hits":0,"kills":4,"season":{"name":"Jaro"},"streak":4})");
+}
+
 TEST_F(Social, TotalsThatCannotBeOpenedAreNotTakenForZeros) {
     EXPECT_EQ(load_pvp_stats().kills, 0u);
     write_files(data_dir(), {{"pvp.json/in the way", "kept"}});

@@ -150,7 +150,15 @@ export class Microsoft {
       const player = this.owner("xbox", token);
       const properties = { SandboxId: "RETAIL", UserTokens: [token] };
       if (!player || !fits(request, "rp://api.minecraftservices.com/", properties)) return reply(400);
-      if (player.xboxError) return reply(401, { XErr: player.xboxError });
+      if (player.xboxError) {
+        const refusal = {
+          Identity: "0",
+          XErr: player.xboxError,
+          Message: "",
+          Redirect: "https://www.xbox.com/",
+        };
+        return reply(401, refusal);
+      }
       return { Token: this.issue("xsts", player), DisplayClaims: { xui: [{ uhs: "1234" }] } };
     });
   }

@@ -51,6 +51,16 @@ std::uint16_t start_echo_server() {
     return listener.port();
 }
 
+std::string read_payload(const TcpStream& game, std::size_t size, Deadline deadline) {
+    std::string bytes(size, '\0');
+    for (std::span<char> rest{bytes}; !rest.empty();) {
+        const auto length = game.read_some(rest, deadline);
+        if (length == 0) fail("early eof");
+        rest = rest.subspan(length);
+    }
+    return bytes;
+}
+
 Clock::duration time_round_trip(std::uint16_t port) {
     const auto game = TcpStream::connect("127.0.0.1", port, Clock::now() + round_trip_limit);
     std::string payload(payload_size, '\0');
@@ -58,7 +68,7 @@ Clock::duration time_round_trip(std::uint16_t port) {
 
     const auto start = Clock::now();
     game.write(payload, start + round_trip_limit);
-    if (game.read_exactly(payload.size(), Clock::now() + round_trip_limit) != payload) {
+    if (read_payload(game, payload.size(), Clock::now() + round_trip_limit) != payload) {
         fail("the bytes came back changed");
     }
     return Clock::now() - start;

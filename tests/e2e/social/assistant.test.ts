@@ -37,7 +37,8 @@ test("picks become different mods, and a build keeps those that install", async 
   service.fault({ status: 429 });
   expect(await launcher.failure("modbot_chat", question)).toBe("Stribo proxy HTTP 429 Too Many Requests");
   service.down = true;
-  expect(await launcher.failure("modbot_chat", question)).toMatch(/^Stribo (?!proxy)./);
+  // What the connection said, with nothing put before it.
+  expect(await launcher.failure("modbot_chat", question)).toBe("CONNECT tunnel failed, response 502");
   service.down = false;
 
   const built = await launcher.invoke("modbot_build", {

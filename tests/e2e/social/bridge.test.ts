@@ -1,3 +1,4 @@
+import { setTimeout as sleep } from "node:timers/promises";
 import { png } from "../../stand-ins/fixtures";
 import { API_URL } from "../../stand-ins/maker";
 import { expect, type Machine, test, waitFor } from "../harness";
@@ -103,6 +104,17 @@ test("presence follows the game, which also keeps a signed-in launcher alive", a
     ]);
 });
 
+test("a game started with a blank server brings the party to that empty address", async ({ machine }) => {
+  const { mod, server, player } = await startGame(machine, " ");
+  await mod.send("POST /party/warp");
+  const target = { kind: "server", address: "", instance: "Survival", mc: "1.21.4", loader: "fabric" };
+  expect(server.service.requestsTo("/social/party/warp").map((request) => request.json())).toEqual([
+    { target },
+  ]);
+  const playing = { state: "playing", instance: "Survival", mc: "1.21.4", loader: "fabric", server: "" };
+  await expect.poll(() => player.frames.at(-1)?.presence).toEqual(playing);
+});
+
 test("the lists of cosmetics are kept, and the own skin comes from the disk", async ({ machine, home }) => {
   const { mod, server, player, friend, launcher } = await startGame(machine);
   server.service.fault({ path: "/social/pets", times: 1, status: 500 });
@@ -121,6 +133,16 @@ test("the lists of cosmetics are kept, and the own skin comes from the disk", as
   const own = (await mod.call("GET /skins"))[player.uuid];
   expect(own).toMatchObject({ slim: true, url: expect.stringContaining(`${API_URL}/u/skins/`) });
   expect(home.bytes(own.file)).toEqual(png(64, 64));
+});
+
+test("the lists of cosmetics answer what they kept also while signed out", async ({ machine }) => {
+  const { mod, friend, launcher } = await startGame(machine);
+  friend.profile = { pet: "fox" };
+  expect(await mod.call("GET /pets")).toEqual({ [friend.uuid]: "fox" });
+  await launcher.invoke("social_logout");
+  // Past the minute in which a kept list is answered without asking.
+  await sleep(61_000);
+  expect(await mod.call("GET /pets")).toEqual({ [friend.uuid]: "fox" });
 });
 
 test("parked polls delay nothing and wake together; parallel reports add up", async ({ machine }) => {

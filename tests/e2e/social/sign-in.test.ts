@@ -27,9 +27,11 @@ test("an offline account needs its password once, and no secret is left readable
   launcher = await machine.start();
   expect(await launcher.invoke("social_status")).toEqual(SIGNED_OUT);
 
-  service.fault({ path: "/social/me", times: 1, status: 500 });
+  // A sign-in that got no answer keeps the token for the next try.
+  service.down = true;
+  expect(await launcher.failure("social_login")).toMatch(/^(?!QUELMAR)./);
+  service.down = false;
   service.fault({ path: "/social/ws", times: 1, status: 403 });
-  expect(await launcher.failure("social_login")).toBe("error");
   expect(await launcher.invoke("social_login")).toEqual(reply);
   await socialEvent(launcher, "offline");
   expect(machine.stderr).toContain("social: connection lost: HTTP 403 Forbidden");
@@ -41,6 +43,11 @@ test("an offline account needs its password once, and no secret is left readable
     "Your session expired, sign in again",
   );
   expect(await launcher.invoke("social_status")).toEqual(SIGNED_OUT);
+  expect(await launcher.failure("social_login")).toBe(NEEDS_PASSWORD);
+  expect(home.json("social-sessions.json")).toEqual({});
+
+  await launcher.invoke("social_login_password", logIn);
+  service.fault({ path: "/social/me", times: 1, status: 500 });
   expect(await launcher.failure("social_login")).toBe(NEEDS_PASSWORD);
   expect(home.json("social-sessions.json")).toEqual({});
 });
@@ -146,6 +153,11 @@ test("the self-tests of the command line succeed, and say what is missing", asyn
     "",
   ]);
   expect(world.stdout).toMatch(/^WORLD RELAY OK: 200 KB round trip in \d+(\.\d*[1-9])?m?s\n$/);
+  community.server.relay.breaksAfter = 100_000;
+  expect(await machine.run(["--world-test"])).toMatchObject({
+    code: 0,
+    stdout: "WORLD RELAY FAILED: early eof\n",
+  });
 
   const withoutServer = await machine.run(["--social-test"], { installation: { apiUrl: "" } });
   expect(withoutServer.stdout).toMatch(/^login failed: .*apiUrl/);

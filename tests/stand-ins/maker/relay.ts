@@ -14,12 +14,20 @@ interface World {
   control?: WebSocket;
 }
 
-function forward(from: WebSocket, to: WebSocket): void {
+/** Passes at most `limit` bytes on and then drops both sockets, as a relay that breaks down does. */
+function forward(from: WebSocket, to: WebSocket, limit = Number.POSITIVE_INFINITY): void {
+  let passed = 0;
   from.on("message", (data: Buffer, binary) => {
-    to.send(data, { binary }, () => {
+    if (passed >= limit) return;
+    const part = data.subarray(0, limit - passed);
+    passed += part.length;
+    to.send(part, { binary }, () => {
       if (from.isPaused && to.bufferedAmount < MOST_WAITING_BYTES) from.resume();
     });
-    if (to.bufferedAmount >= MOST_WAITING_BYTES) from.pause();
+    if (passed >= limit) {
+      to.close();
+      from.close();
+    } else if (to.bufferedAmount >= MOST_WAITING_BYTES) from.pause();
   });
   from.on("close", () => {
     to.resume();
@@ -31,6 +39,8 @@ function forward(from: WebSocket, to: WebSocket): void {
 export class Relay {
   readonly worlds = new Map<string, World>();
   private readonly waitingGuests = new Map<string, WebSocket>();
+  /** When set, each guest gets this many bytes from the host before its connection breaks. */
+  breaksAfter?: number;
 
   constructor(api: Api, friends: Friends) {
     api.post("/worlds", (owner, { name, mc, loader }) => {
@@ -84,7 +94,7 @@ export class Relay {
     }
     this.waitingGuests.delete(conn);
     forward(guest, host);
-    forward(host, guest);
+    forward(host, guest, this.breaksAfter);
     guest.resume();
   }
 }
