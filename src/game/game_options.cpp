@@ -45,9 +45,15 @@ void leave_recording_mode(const fs::path& file, const fs::path& saved_copy) {
 }
 
 bool has_sodium_jar(const fs::path& mods) {
-    return is_folder(mods) && std::ranges::any_of(list_folder(mods), [](const auto& entry) {
-               return to_lower(file_name_of(entry.path())).starts_with("sodium-fabric");
-           });
+    // A folder that cannot be listed holds no Sodium that the game could load either.
+    std::vector<fs::directory_entry> entries;
+    try {
+        entries = list_folder(mods);
+    } catch (const std::exception&) {
+    }
+    return std::ranges::any_of(entries, [](const auto& entry) {
+        return to_lower(file_name_of(entry.path())).starts_with("sodium-fabric");
+    });
 }
 
 /// 0 leaves the choice to Sodium.

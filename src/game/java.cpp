@@ -135,8 +135,13 @@ void unpack_java_runtime(const fs::path& folder, const fs::path& archive) {
 std::optional<fs::path> find_javaw(const fs::path& folder, System system) {
     const auto program = fs::path{"bin"} / (system == System::Windows ? "javaw.exe" : "java");
     if (path_exists(folder / program)) return folder / program;
-    if (!is_folder(folder)) return std::nullopt;
-    for (const auto& entry : list_folder(folder)) {
+    // A runtime that cannot be looked into is no runtime: it is fetched again.
+    std::vector<fs::directory_entry> entries;
+    try {
+        entries = list_folder(folder);
+    } catch (const std::exception&) {
+    }
+    for (const auto& entry : entries) {
         if (path_exists(entry.path() / program)) return entry.path() / program;
     }
     return std::nullopt;

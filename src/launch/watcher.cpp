@@ -1,5 +1,7 @@
 #include "launch/watcher.h"
 
+#include <functional>
+
 #include "clips/games.h"
 #include "core/logger.h"
 #include "core/settings.h"
@@ -18,7 +20,8 @@ constexpr Logger logger{"launch"};
 
 struct GameExit {
     std::string instance;
-    int code = 0;
+    /// None when the wait for the game failed.
+    std::optional<int> code;
     std::uint64_t seconds = 0;
     std::optional<health::CrashReport> crash;
 
@@ -29,6 +32,14 @@ struct GameExit {
         field("crash", self.crash);
     }
 };
+
+/// The game ends all the same, so what follows it must happen even when a step fails.
+void absorbing(const std::function<void()>& step) try { step(); } catch (...) {
+}
+
+std::optional<int> exit_code(platform::Process& process) try { return process.wait(); } catch (...) {
+    return std::nullopt;
+}
 
 /// The output up to the game's very last line. A program that the game started can keep the streams open for
 /// much longer, so the wait is limited.
@@ -66,27 +77,35 @@ void back_up_worlds(const std::string& id) {
 
 void run_game_watcher(const StartedGame& started) {
     const auto& id = started.instance;
-    GameExit exit{id, started.process->wait()};
+    GameExit exit{id, exit_code(*started.process)};
     exit.seconds = std::chrono::floor<std::chrono::seconds>(Clock::now() - started.start_time).count();
-    // Before the instance is free again: its next start empties the log.
-    const auto lines = final_output(started);
-    // Now, while the game's crash report is fresh: the backups below can take long.
     const bool killed = game::stopped_by_player(id);
-    if (exit.code != 0 && !killed) exit.crash = health::analyze_crash_files(lines, instances::game_dir(id));
+    absorbing([&] {
+        // Before the instance is free again: its next start empties the log.
+        const auto lines = final_output(started);
+        // Now, while the game's crash report is fresh: the backups below can take long.
+        if (exit.code && *exit.code != 0 && !killed)
+            exit.crash = health::analyze_crash_files(lines, instances::game_dir(id));
+    });
 
-    const bool instance_exists = add_play_time(id, exit.seconds);
+    bool instance_exists = false;
+    absorbing([&] { instance_exists = add_play_time(id, exit.seconds); });
     // Also for an instance that is gone, or OBS would go on recording.
-    integrations::integrations_game_exited();
+    absorbing(integrations::integrations_game_exited);
     // While the game still counts as running, so that no new start changes the worlds under the backup.
-    if (instance_exists && current_settings().backup_on_exit) back_up_worlds(id);
-    clips::clips_game_exited();
+    absorbing([&] {
+        if (instance_exists && current_settings().backup_on_exit) back_up_worlds(id);
+    });
+    absorbing(clips::clips_game_exited);
     game::forget_game(id);
-    if (game::running_games().empty()) social::set_presence(std::nullopt);
-    logger.info("game {} exited: code Some({}), {}s, killed by launcher: {}", id, exit.code, exit.seconds,
-                killed);
+    absorbing([] {
+        if (game::running_games().empty()) social::set_presence(std::nullopt);
+    });
+    logger.info("game {} exited: code {}, {}s, killed by launcher: {}", id,
+                exit.code ? fmt::format("Some({})", *exit.code) : "None", exit.seconds, killed);
 
-    bring_back_launcher();
-    emit_json_event("game-exit", exit);
+    absorbing(bring_back_launcher);
+    absorbing([&] { emit_json_event("game-exit", exit); });
 }
 
 }  // namespace qm::launch

@@ -52,7 +52,8 @@ public:
     virtual bool write_input(std::string_view bytes) = 0;
     virtual void close_input() = 0;
 
-    /// The exit code; 128 plus the signal for a child that a signal ended.
+    /// The exit code; 128 plus the signal for a child that a signal ended. Throws when the system cannot tell
+    /// how the child ended.
     virtual int wait() = 0;
     virtual std::optional<int> wait_for(Milliseconds limit) = 0;
 

@@ -1,13 +1,20 @@
 import { fabricMod } from "../stand-ins/mods";
-import { expect, test } from "./harness";
+import { expect, type Launcher, test, waitFor } from "./harness";
 import { addModded, MIXIN_FAILURE } from "./troubled-mods";
 
 const NEEDS_NEW_B = { depends: { b: ">=2.0" } };
 
+/** What a fixer that made one install reported: the install's progress and the command's, each ended. */
+async function progressOfOneInstall(launcher: Launcher) {
+  const ends = () => launcher.events<{ total: number }>("progress").filter(({ total }) => total === 0);
+  await waitFor("the install and the fixer to end", () => ends().length >= 2);
+  return launcher.events("progress");
+}
+
 test("the fixer takes the newest fitting release from before the other mod, pins it and fetches nothing twice", async ({
   machine,
 }) => {
-  const { publish, install, modrinth, call, jars, record } = addModded(machine);
+  const { game, publish, install, modrinth, call, jars, record } = addModded(machine);
   // One file name for all versions, as some projects have it.
   const fileName = "a.jar";
   publish("a", "1.0", { fileName });
@@ -31,6 +38,12 @@ test("the fixer takes the newest fitting release from before the other mod, pins
     "mods/b-1.5.jar": { pinned: false },
   });
   await launcher.event("progress", ({ total }) => total === 0);
+  expect(await progressOfOneInstall(launcher)).toEqual([
+    { task: game.id, label: "Fixing mod compatibility", done: 0, total: 1 },
+    { task: game.id, label: "Installing content", done: 0, total: 1 },
+    { task: game.id, label: "", done: 1, total: 0 },
+    { task: game.id, label: "", done: 1, total: 0 },
+  ]);
 
   const fetched = () => modrinth.cdn.requests.map(({ path }) => path);
   expect(fetched()).toEqual(["/data/a/a-1.2", "/data/a/a-1.1"]);
@@ -57,6 +70,28 @@ test("the other mod gives way when the first cannot, and a cached file counts on
 
   expect(await call(await machine.start(), "fix_compat")).toEqual({ fixed: ["b: 1.5 → 2.0"], remaining: [] });
   expect(jars()).toEqual(["a.jar", "b-2.0.jar"]);
+});
+
+test("an install that fails gives the conflict up without a warning, and ends its own progress", async ({
+  machine,
+  home,
+}) => {
+  const { game, addConflict, modrinth, call, jars } = addModded(machine);
+  addConflict();
+  modrinth.api.fault({ path: "/v2/version/:id", status: 500 });
+  const launcher = await machine.start();
+
+  const { fixed, remaining } = await call(launcher, "fix_compat");
+  expect(fixed).toEqual([]);
+  expect(remaining).toHaveLength(1);
+  expect(jars()).toEqual(["a-2.0.jar", "b-1.5.jar"]);
+  expect(await progressOfOneInstall(launcher)).toEqual([
+    { task: game.id, label: "Fixing mod compatibility", done: 0, total: 1 },
+    { task: game.id, label: "Installing content", done: 0, total: 1 },
+    { task: game.id, label: "", done: 1, total: 0 },
+    { task: game.id, label: "", done: 1, total: 0 },
+  ]);
+  expect(home.text("launcher.log")).not.toMatch(/ WARN +compat\]/);
 });
 
 test("the fixer makes six attempts at most, and gives up on mods installed by hand", async ({ machine }) => {

@@ -102,7 +102,11 @@ Capture::Capture(const ClipsSettings& settings, ReplayRing& ring) {
 Capture::~Capture() {
     // The readers and the audio writers all end by themselves once their pipes are broken.
     ffmpeg_->kill_tree();
-    ffmpeg_->wait();
+    try {
+        ffmpeg_->wait();
+    } catch (const std::exception&) {
+        // The system has let go of it already.
+    }
 }
 
 std::optional<AudioInput> Capture::start_source(AudioFlow flow, const std::string& device,

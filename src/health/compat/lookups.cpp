@@ -8,7 +8,6 @@
 #include "content/install.h"
 #include "content/or_empty.h"
 #include "core/data_dir.h"
-#include "core/logger.h"
 #include "core/net/download.h"
 
 namespace qm::health {
@@ -16,8 +15,6 @@ namespace {
 
 using content::ContentKind;
 using content::or_empty;
-
-constexpr Logger logger{"compat"};
 
 /// The file's checked copy in the cache, fetched if need be.
 fs::path cached_archive(const content::RemoteFile& file) {
@@ -78,16 +75,16 @@ std::optional<ModMeta> cached_version_meta(const ModrinthVersion& version) {
 bool install_pinned_version(const Instance& instance, const std::string& project,
                             const ModrinthVersion& version) {
     try {
-        content::install_silently(instance, {.source = std::string{content::modrinth_source},
-                                             .project = project,
-                                             .version = version.id,
-                                             .fetched = cached_archive(version.expect_file())});
+        content::install_content_items(instance.id, {.source = std::string{content::modrinth_source},
+                                                     .project = project,
+                                                     .version = version.id,
+                                                     .fetched = cached_archive(version.expect_file())});
         content::change_tracked(instance.id, [&](content::TrackedFiles& record) {
             for (auto& [key, entry] : record) entry.pinned |= entry.project_id == project;
         });
         return true;
-    } catch (const std::exception& error) {
-        logger.warn("version {} of {} was not installed: {}", version.id, project, error_text(error));
+    } catch (const std::exception&) {
+        // The caller tries another candidate or gives up on the conflict; neither is a fault.
         return false;
     }
 }

@@ -93,16 +93,34 @@ pid_t start_child(ChildPlan& plan) {
 struct Outcome {
     std::mutex mutex;
     std::condition_variable known;
+    bool ended = false;
+    /// None when the system would not say.
     std::optional<int> exit_code;
+    int wait_error = 0;
+
+    /// Called with the mutex held, once the child has ended.
+    std::optional<int> result() const {
+        if (!exit_code) {
+            errno = wait_error;
+            fail_with_errno();
+        }
+        return exit_code;
+    }
 };
 
 void wait_for_child(pid_t id, Outcome& outcome) {
     // The id stays taken until it is reaped under the lock, so a kill can never hit a stranger.
     siginfo_t info{};
-    uninterrupted([&] { return waitid(P_PID, id, &info, WEXITED | WNOWAIT); });
+    const bool waited = uninterrupted([&] { return waitid(P_PID, id, &info, WEXITED | WNOWAIT); }) == 0;
+    const int wait_error = errno;
     const std::lock_guard lock{outcome.mutex};
-    waitpid(id, nullptr, 0);
-    outcome.exit_code = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    outcome.ended = true;
+    if (waited) {
+        waitpid(id, nullptr, 0);
+        outcome.exit_code = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    } else {
+        outcome.wait_error = wait_error;
+    }
     outcome.known.notify_all();
 }
 
@@ -144,19 +162,19 @@ public:
 
     int wait() override {
         std::unique_lock lock{outcome_->mutex};
-        outcome_->known.wait(lock, [&] { return outcome_->exit_code.has_value(); });
-        return *outcome_->exit_code;
+        outcome_->known.wait(lock, [&] { return outcome_->ended; });
+        return *outcome_->result();
     }
 
     std::optional<int> wait_for(Milliseconds limit) override {
         std::unique_lock lock{outcome_->mutex};
-        outcome_->known.wait_for(lock, limit, [&] { return outcome_->exit_code.has_value(); });
-        return outcome_->exit_code;
+        if (!outcome_->known.wait_for(lock, limit, [&] { return outcome_->ended; })) return std::nullopt;
+        return outcome_->result();
     }
 
     void kill_tree() override {
         const std::lock_guard lock{outcome_->mutex};
-        if (!outcome_->exit_code) kill(-id_, SIGKILL);
+        if (!outcome_->ended) kill(-id_, SIGKILL);
     }
 
     void set_priority(Priority priority) override {
