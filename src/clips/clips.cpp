@@ -12,6 +12,7 @@
 #include "clips/self_test.h"
 #include "clips/tray.h"
 #include "core/events.h"
+#include "core/language.h"
 #include "platform/system.h"
 
 namespace qm::clips {
@@ -24,14 +25,15 @@ void publish_status(const RecorderStatus& status) {
 
 void change_hotkey(const std::string& hotkey) {
     auto* const host = host::host_handle();
-    const auto registered = std::make_shared<std::promise<void>>();
-    host->post([host, hotkey, registered] {
-        register_clip_hotkey(*host, hotkey);
-        registered->set_value();
-    });
+    const auto outcome = std::make_shared<std::promise<std::optional<std::string>>>();
+    host->post([host, hotkey, outcome] { outcome->set_value(register_clip_hotkey(*host, hotkey)); });
     // Not for ever: a launcher that is quitting has no window thread left, and waits for this command.
-    registered->get_future().wait_for(5s);
-    if (const auto error = hotkey_error()) throw Refusal{*error};
+    auto registered = outcome->get_future();
+    if (registered.wait_for(5s) != std::future_status::ready) {
+        throw Refusal{tr("Klávesa {} zatím není zaregistrovaná: okno launcheru neodpovídá",
+                         "The {} key is not registered yet: the launcher's window is not answering", hotkey)};
+    }
+    if (const auto error = registered.get()) throw Refusal{*error};
     update_clips_tray(recorder().status().state);
 }
 

@@ -12,17 +12,19 @@ Guarded<std::optional<std::string>> latest_error;
 
 }  // namespace
 
-void register_clip_hotkey(host::Host& host, const std::string& hotkey) {
+std::optional<std::string> register_clip_hotkey(host::Host& host, const std::string& hotkey) {
     host.set_hotkey(std::nullopt);
     try {
         host.set_hotkey(host::Hotkey{host::parse_shortcut(hotkey), [] { clips_save(AskedFrom::Outside); }});
         latest_error.set(std::nullopt);
+        return std::nullopt;
     } catch (const std::exception& reason) {
         const auto text = tr("Klávesu {} nejde zaregistrovat (nemáš zapnutý starý Quelmar Clips?): {}",
                              "Cannot register the {} key (is the old Quelmar Clips app still running?): {}",
                              hotkey, error_text(reason));
         logger.warn("{}", text);
         latest_error.set(text);
+        return text;
     }
 }
 

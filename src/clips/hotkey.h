@@ -8,8 +8,8 @@
 namespace qm::clips {
 
 /// Makes this the key that saves a clip, in place of the one before. A failure leaves no key registered, and
-/// is logged and kept. Only on the window thread.
-void register_clip_hotkey(host::Host& host, const std::string& hotkey);
+/// is logged, kept and answered. Only on the window thread.
+std::optional<std::string> register_clip_hotkey(host::Host& host, const std::string& hotkey);
 
 /// Why the latest registration failed, if it did.
 std::optional<std::string> hotkey_error();

@@ -1,6 +1,7 @@
 #include "clips/settings.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/files.h"
 #include "base/guarded.h"
@@ -18,6 +19,33 @@ fs::path legacy_settings_path() {
 
 void write_settings_file(const ClipsSettings& settings) {
     replace_file(clips_settings_path(), pretty_json(to_json<OrderedJson>(settings)));
+}
+
+bool is_setting_key(std::string_view key) {
+    static const auto keys = [] {
+        std::set<std::string, std::less<>> names;
+        const ClipsSettings any;
+        ClipsSettings::fields(any,
+                              [&](std::string_view name, const auto& /*field*/) { names.emplace(name); });
+        return names;
+    }();
+    return keys.contains(key);
+}
+
+/// Strict, except that a key which is no setting may stand twice: the older application's file has others.
+Json parse_settings_file(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) fail("unexpected byte-order mark");
+    if (text.find('\0') != std::string_view::npos) fail("unexpected NUL character");
+    // First for nesting too deep to handle and for faults in the launcher's own words.
+    parse_json(text);
+    std::set<std::string, std::less<>> seen;
+    return Json::parse(text, [&](int depth, Json::parse_event_t event, const Json& parsed) {
+        if (depth == 1 && event == Json::parse_event_t::key) {
+            const auto& key = parsed.get_ref<const std::string&>();
+            if (is_setting_key(key) && !seen.insert(key).second) fail("duplicate field `{}`", key);
+        }
+        return true;
+    });
 }
 
 Guarded<ClipsSettings>& held_settings() {
@@ -75,7 +103,7 @@ fs::path clips_settings_path() {
 
 std::optional<ClipsSettings> load_clips_settings(const fs::path& file) {
     try {
-        return ClipsSettings::from_json(parse_json_strictly(read_file(file)));
+        return ClipsSettings::from_json(parse_settings_file(read_file(file)));
     } catch (const ErrorChain&) {
         return std::nullopt;
     }

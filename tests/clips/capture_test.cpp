@@ -74,8 +74,21 @@ TEST_F(CaptureTest, SoundIsHeldToTheClock) {
 
 TEST_F(CaptureTest, APipeFeedsItsReaderOrStopsWaitingForOne) {
     const auto unread = platform::OutboundPipe::create(random_hex(12));
-    // Ends only if the wait can be stopped.
-    std::jthread{[&](const std::stop_token& stop) { EXPECT_FALSE(unread->wait_for_reader(stop)); }};
+    std::stop_source stop;
+    std::promise<void> begun;
+    auto waited = std::async(std::launch::async, [&] {
+        begun.set_value();
+        return unread->wait_for_reader(stop.get_token());
+    });
+    begun.get_future().wait();
+    // A stop that comes before the wait has begun would not show that the wait can be stopped.
+    EXPECT_EQ(waited.wait_for(100ms), std::future_status::timeout);
+    stop.request_stop();
+    const bool stopped = eventually([&] { return waited.wait_for(0s) == std::future_status::ready; });
+    EXPECT_TRUE(stopped);
+    // A reader ends a wait that did not stop, so that the test can go on.
+    if (!stopped) std::ifstream{to_path(unread->address())};
+    EXPECT_FALSE(waited.get());
 
     const auto pipe = platform::OutboundPipe::create(random_hex(12));
     auto heard = std::async(std::launch::async, [&] {

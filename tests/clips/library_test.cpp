@@ -1,7 +1,10 @@
 #include "clips/library/library.h"
 
+#include <future>
+
 #include "base/text.h"
 #include "clips/library/mp4.h"
+#include "clips/library/names.h"
 #include "clips/library/thumb_key.h"
 #include "clips/library/trim_plan.h"
 #include "clips/settings.h"
@@ -101,6 +104,18 @@ TEST_F(LibraryTest, RenamingNeitherHidesNorOverwrites) {
     EXPECT_EQ(rename("a"), "no error");
     EXPECT_EQ(rename("  Nej/lepší..  "), "no error");
     EXPECT_EQ(read_files(folder), (Files{{"Nejlepší.mkv", "a"}, {"taken.mkv", "b"}}));
+}
+
+TEST_F(LibraryTest, RenamingWaitsForASaveAndThenFindsTheNameTaken) {
+    write_file(folder / "a.mp4", "a");
+    auto saving = hold_clip_names();
+    auto renaming =
+        std::async(std::launch::async, [&] { return error_of([&] { rename_clip(folder / "a.mp4", "b"); }); });
+    EXPECT_EQ(renaming.wait_for(100ms), std::future_status::timeout);
+    write_file(folder / "b.mp4", "saved");
+    saving.unlock();
+    EXPECT_EQ(renaming.get(), "a file with this name already exists");
+    EXPECT_EQ(read_files(folder), (Files{{"a.mp4", "a"}, {"b.mp4", "saved"}}));
 }
 
 TEST_F(LibraryTest, ATrimReEncodesOnlyWhenItMust) {

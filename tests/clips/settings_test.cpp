@@ -29,6 +29,7 @@ TEST_F(ClipsSettingsTest, ValuesOutOfRangeAreBroughtBack) {
          {.buffer_secs = 600, .post_secs = 10, .mic_volume = 3, .audio_offset_ms = 1000}},
         {R"({"fps": 144, "quality": "High", "hotkey": "  ", "clipsDir": " ", "other": [1]})", {}},
         {R"({"fps": 30, "hotkey": " F9 ", "monitor": 7})", {.hotkey = " F9 ", .fps = 30, .monitor = 7}},
+        {R"({"theme": "dark", "fps": 30, "theme": "light"})", {.fps = 30}},
         {R"(["klipy", "F7", 90])", {.clips_dir = "klipy", .hotkey = "F7", .buffer_secs = 90}},
     };
     for (const auto& [text, expected] : cases) {

@@ -1,5 +1,6 @@
 #include "platform/disk.h"
 
+#include "base/error.h"
 #include "platform/data_protection.h"
 #include "support/fixtures.h"
 
@@ -18,6 +19,19 @@ TEST(ExclusiveFile, ASecondOpenerLeavesItWhole) {
     EXPECT_FALSE(ExclusiveFile::open(file));
     first->append("two\n");
     EXPECT_EQ(read_file(file), "one\ntwo\n");
+}
+
+TEST(RenameWithoutReplacing, RefusesANameThatIsTaken) {
+    const TemporaryFolder folder;
+    const auto clip = child_path(folder.path(), "klip.mp4");
+    const auto other = child_path(folder.path(), "jiný.mp4");
+    write_files(folder.path(), {{"klip.mp4", "a"}, {"jiný.mp4", "b"}});
+    EXPECT_THROW(rename_without_replacing(clip, other), ErrorChain);
+    EXPECT_EQ(read_files(folder.path()), (Files{{"jiný.mp4", "b"}, {"klip.mp4", "a"}}));
+
+    fs::remove(other);
+    rename_without_replacing(clip, other);
+    EXPECT_EQ(read_files(folder.path()), (Files{{"jiný.mp4", "a"}}));
 }
 
 TEST(DataProtection, HidesTheSecretAndNoticesTampering) {

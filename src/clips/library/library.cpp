@@ -10,6 +10,7 @@
 #include "clips/settings.h"
 #include "core/language.h"
 #include "platform/desktop.h"
+#include "platform/disk.h"
 #include "platform/file_manager.h"
 
 namespace qm::clips {
@@ -116,10 +117,18 @@ ClipInfo rename_clip(const fs::path& path, const std::string& name) {
     const auto extension = clip.has_extension() ? to_text(clip.extension()) : ".mp4";
     const auto renamed = child_path(clip.parent_path(), base + extension);
     if (renamed != clip) {
-        if (path_exists(renamed)) {
-            throw Refusal{tr("soubor s tímto názvem už existuje", "a file with this name already exists")};
+        const auto taken = [] {
+            return Refusal{tr("soubor s tímto názvem už existuje", "a file with this name already exists")};
+        };
+        // A save or a trim may be taking the name right now, and another program could too.
+        const auto lock = hold_clip_names();
+        if (path_exists(renamed)) throw taken();
+        try {
+            platform::rename_without_replacing(clip, renamed);
+        } catch (const ErrorChain&) {
+            if (path_exists(renamed)) throw taken();
+            throw;
         }
-        fs::rename(clip, renamed);
     }
     return clip_info(clips_dir(), renamed);
 }

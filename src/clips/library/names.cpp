@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "base/files.h"
 #include "base/random.h"
@@ -53,6 +52,11 @@ fs::path unique_clip_path(const fs::path& folder, std::string_view stem) {
     return path;
 }
 
+std::unique_lock<std::mutex> hold_clip_names() {
+    static std::mutex naming;
+    return std::unique_lock{naming};
+}
+
 bool is_clip_name(const fs::path& file) {
     const auto extension = extension_of(file);
     return (extension == "mp4" || extension == "mkv" || extension == "mov") &&
@@ -69,8 +73,7 @@ UnfinishedClip::~UnfinishedClip() {
 fs::path UnfinishedClip::finish_as(std::string_view stem) {
     finished_ = true;
     // Renaming overwrites, so two jobs must not both find the same name free.
-    static std::mutex naming;
-    const std::lock_guard lock{naming};
+    const auto lock = hold_clip_names();
     auto target = unique_clip_path(path_.parent_path(), stem);
     fs::rename(path_, target);
     return target;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string game_in_stem(std::string_view stem);
 
 /// "<stem>.mp4" in `folder`, or the first free one of "<stem> (2).mp4", "<stem> (3).mp4" and so on.
 fs::path unique_clip_path(const fs::path& folder, std::string_view stem);
+
+/// Held while a name in the library is found free and taken, so that two jobs never both find it free.
+std::unique_lock<std::mutex> hold_clip_names();
 
 /// A video's name, and not that of a save or trim in the making.
 bool is_clip_name(const fs::path& file);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -41,6 +42,18 @@ void flush_file(const fs::path& file) {
 
 void flush_folder(const fs::path& folder) {
     if (const auto opened = open_path(folder, O_RDONLY | O_DIRECTORY)) fsync(opened.get());
+}
+
+void rename_without_replacing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    // Some file systems cannot rename on that condition, but a second name is refused as surely.
+    if (errno != EINVAL || link(from.c_str(), to.c_str()) != 0) fail_with_errno();
+    if (unlink(from.c_str()) != 0) {
+        const auto error = errno;
+        unlink(to.c_str());
+        errno = error;
+        fail_with_errno();
+    }
 }
 
 void create_private_file(const fs::path& file) {

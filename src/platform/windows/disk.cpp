@@ -51,6 +51,11 @@ void flush_folder(const fs::path& /*folder*/) {
     // Names go through the file system's journal, in order.
 }
 
+void rename_without_replacing(const fs::path& from, const fs::path& to) {
+    // Without the flag that allows it, the system refuses to replace the target.
+    if (!MoveFileExW(from.c_str(), to.c_str(), 0)) fail_with_last_error();
+}
+
 void create_private_file(const fs::path& file) {
     OnlyThisUser security;
     if (!open_for_writing(file, 0, CREATE_NEW, security.attributes())) fail_with_last_error();
