@@ -41,6 +41,28 @@ test("a search asks each service in its own terms", async ({ app, modrinth, curs
   ]);
 });
 
+test("a service that asks to slow down is waited out, unless it asks for too long", async ({
+  app,
+  modrinth,
+}) => {
+  modrinth.add("sodium");
+  const searching = () => app.invoke("search_content", { ...search, source: "modrinth" });
+  const timesOfSearches = () => modrinth.api.requestsTo("/v2/search").map(({ at }) => at);
+
+  modrinth.api.fault({ status: 429, times: 1, headers: { "retry-after": "1" } });
+  expect(await searching()).toMatchObject({ total: 1 });
+  const [asked, askedAgain] = timesOfSearches();
+  expect(askedAgain - asked).toBeGreaterThanOrEqual(1000);
+
+  modrinth.limit(2, 1);
+  expect(await searching()).toMatchObject({ total: 1 });
+  expect(timesOfSearches()).toHaveLength(5);
+
+  modrinth.api.fault({ status: 429, times: 1, headers: { "retry-after": "120" } });
+  expect(await app.failure("search_content", { ...search, source: "modrinth" })).toContain("429");
+  expect(timesOfSearches()).toHaveLength(6);
+});
+
 test("CurseForge without a key is not asked, and a refused key is explained", async ({
   machine,
   home,
