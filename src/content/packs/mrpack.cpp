@@ -25,14 +25,18 @@ PackFiles plan_files(const Json& index, NewPack& pack) {
     for (const auto& file : list_at(index, "files")) {
         if (text_at(file, "env", "client") == "unsupported") continue;
         const auto path = text_at(file, "path");
-        const auto url = as_text(json_at(file, "downloads", 0));
+        // Addresses of the same file, to be tried in order.
+        const auto urls = as_texts(json_at(file, "downloads"));
         const auto sha1 = as_text(json_at(file, "hashes", "sha1"));
-        if (!url || contains(path, "..") || !is_plain_relative_path(path)) {
-            pack.note_missing(path, url ? "its path is not allowed" : "it has no address");
+        if (urls.empty() || contains(path, "..") || !is_plain_relative_path(path)) {
+            pack.note_missing(path, urls.empty() ? "it has no address" : "its path is not allowed");
             continue;
         }
-        files.downloads.push_back(
-            {*url, descendant_path(game_folder, path), as_unsigned(json_at(file, "fileSize")), sha1});
+        files.downloads.push_back({.url = urls.front(),
+                                   .path = descendant_path(game_folder, path),
+                                   .size = as_unsigned(json_at(file, "fileSize")),
+                                   .sha1 = sha1,
+                                   .mirrors = {urls.begin() + 1, urls.end()}});
         const auto content = content_file_at(path);
         if (content && content->kind != ContentKind::Modpack && sha1)
             files.content.emplace_back(*content, *sha1);
