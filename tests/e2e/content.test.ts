@@ -183,12 +183,12 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
   await app.invoke("set_pinned", { ...a, kind: "mod", file: "pinned-1.jar", pinned: true });
   const before = modsOf(home);
 
-  const updates = await app.invoke<{ file: string }[]>("check_updates", a);
+  const { updates } = await app.invoke<{ updates: { file: string }[] }>("check_updates", a);
   expect(updates.map(({ file }) => file).sort()).toEqual(["jei-10.jar", "off-1.jar", "same.jar"]);
   expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([]);
   expect(modsOf(home)).toEqual(["jei-11.jar", "off-2.jar.disabled", "pinned-1.jar", "same.jar"]);
   expect(home.text(inGame("mods/same.jar"))).toBe("new same-name");
-  expect(await app.invoke("check_updates", a)).toEqual([]);
+  expect(await app.invoke("check_updates", a)).toEqual({ updates: [], unchecked: [] });
 
   const [snapshot] = await app.invoke("list_backups", a);
   expect(snapshot.label).toBe("pred-aktualizaci");
@@ -197,7 +197,7 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
   );
 });
 
-test("a failed check is an error, and a failed update a problem that keeps the old file", async ({
+test("a service that fails hides nothing the other found, and a failed update keeps the old file", async ({
   app,
   modrinth,
   curseforge,
@@ -212,11 +212,21 @@ test("a failed check is an error, and a failed update a problem that keeps the o
   curseforge.publish(1, 11, { manual: true });
   const record = recordOf(home);
 
-  for (const service of [modrinth.api, curseforge.api]) {
-    service.fault({ status: 429, times: 1 });
-    expect(await app.failure("check_updates", a)).toContain("429");
-  }
-  const updates = await app.invoke("check_updates", a);
+  const sodium = expect.objectContaining({ source: "modrinth", newVersion: "2" });
+  const jei = expect.objectContaining({ source: "curseforge", newVersionId: "11" });
+  modrinth.api.fault({ status: 500, times: 1 });
+  expect(await app.invoke("check_updates", a)).toEqual({
+    updates: [jei],
+    unchecked: [
+      expect.stringMatching(/^Modrinth: couldn't check 1 \(sodium\): .*500 Internal Server Error$/),
+    ],
+  });
+  curseforge.api.fault({ status: 429, times: 1, headers: { "retry-after": "3600" } });
+  expect(await app.invoke("check_updates", a)).toEqual({
+    updates: [sodium],
+    unchecked: [expect.stringMatching(/^CurseForge: couldn't check 1 \(JEI\): .*429/)],
+  });
+  const { updates } = await app.invoke("check_updates", a);
   expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([
     expect.stringMatching(/^id-sodium: .*sha1 mismatch/),
     expect.stringMatching(/^JEI: download it by hand from https:.*\/files\/11$/),
