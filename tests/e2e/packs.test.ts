@@ -55,6 +55,9 @@ test("a failed lookup costs only the record, and a failed download ends the task
   modrinth.api.down = true;
   await app.invoke("import_pack", { path });
   expect(modsOf(home, "p")).toEqual(["sodium-1.0.0.jar"]);
+  expect(await toastOf(app)).toBe(
+    "P: the pack's files couldn't be looked up on Modrinth, so they won't be checked for updates.",
+  );
 
   modrinth.cdn.fault({ status: 404 });
   expect(await app.failure("import_pack", { path })).toContain("404");

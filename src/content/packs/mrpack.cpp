@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "content/services/modrinth.h"
+#include "core/events.h"
+#include "core/language.h"
 #include "instances/store.h"
 
 namespace qm::content {
@@ -85,6 +87,13 @@ Instance install_mrpack(const Json& index, const UnpackedPack& unpacked) {
         if (!entries.empty()) change_tracked(id, [&](TrackedFiles& record) { record = std::move(entries); });
     } catch (const std::exception& error) {
         pack_logger.warn("mrpack: couldn't look the files up on Modrinth: {}", error_text(error));
+        const auto text =
+            tr("{}: soubory balíčku se nepodařilo vyhledat na Modrinthu, takže se u nich "
+               "nebudou hledat aktualizace.",
+               "{}: the pack's files couldn't be looked up on Modrinth, so they won't be checked "
+               "for updates.",
+               pack.instance().name);
+        emit_json_event("toast", Json{{"text", text}, {"kind", "error"}});
     }
 
     for (const auto* overrides : {"overrides", "client-overrides"}) {
