@@ -74,13 +74,17 @@ HttpStream HttpClient::open(const HttpRequest& request) {
     // A service that gets too many requests says how long to wait, and a short wait beats a failure.
     RateLimitWaits waits;
     while (true) {
-        if (request.stop.stop_requested()) throw Canceled{};
-        const auto transfer = std::make_shared<Transfer>(request, loop_);
-        HttpStream stream{transfer};
-        loop_.start(transfer);
-        const auto head = transfer->wait_for_head();
-        const auto wait = head.status == too_many_requests ? waits.next(head.slow_down) : std::nullopt;
-        if (!wait) return stream;
+        std::optional<Milliseconds> wait;
+        {
+            if (request.stop.stop_requested()) throw Canceled{};
+            const auto transfer = std::make_shared<Transfer>(request, loop_);
+            HttpStream stream{transfer};
+            loop_.start(transfer);
+            const auto head = transfer->wait_for_head();
+            if (head.status == too_many_requests) wait = waits.next(head.slow_down);
+            if (!wait) return stream;
+        }
+        // The refused reply is dropped before the wait.
         logger.info("{} asks to wait {} s", host_of(request.url),
                     std::chrono::ceil<std::chrono::seconds>(*wait).count());
         if (!sleep_unless_stopped(*wait, request.stop)) throw Canceled{};
