@@ -116,18 +116,21 @@ void check_modrinth(std::vector<ContentUpdate>& updates, UncheckedFiles& uncheck
 
 void check_curseforge(std::vector<ContentUpdate>& updates, UncheckedFiles& unchecked,
                       const Instance& instance, const TrackedFiles& record) {
-    for (const auto& candidate : candidates_from(curseforge_source, record)) {
+    const auto candidates = candidates_from(curseforge_source, record);
+    for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
         try {
-            const auto files = newest_curseforge_files(candidate.update.project_id, instance,
-                                                       kind_named(candidate.update.kind));
-            if (!files.empty()) offer(updates, candidate, files.front().id, files.front().display_name);
+            const auto files = newest_curseforge_files(candidate->update.project_id, instance,
+                                                       kind_named(candidate->update.kind));
+            if (!files.empty()) offer(updates, *candidate, files.front().id, files.front().display_name);
         } catch (const NotOnCurseForge&) {
             // A project that was withdrawn has no updates, and must not hide those of the others.
             continue;
         } catch (const Canceled&) {
             throw;
         } catch (const ErrorChain& error) {
-            unchecked.add(curseforge_source, {candidate}, error);
+            // A key that is refused or a service that is down fails for the rest alike, and each would wait.
+            unchecked.add(curseforge_source, {candidate, candidates.end()}, error);
+            return;
         }
     }
 }

@@ -205,8 +205,10 @@ test("a service that fails hides nothing the other found, and a failed update ke
 }) => {
   modrinth.publish("sodium", { number: "1" });
   curseforge.add(1, "JEI").publish(1, 10);
+  curseforge.add(2, "Waystones").publish(2, 20);
   await install(app, "sodium");
   await install(app, 1);
+  await install(app, 2);
   modrinth.publish("sodium", { number: "2" });
   modrinth.cdn.get("/data/sodium/sodium-2", "tampered");
   curseforge.publish(1, 11, { manual: true });
@@ -222,16 +224,18 @@ test("a service that fails hides nothing the other found, and a failed update ke
     ],
   });
   curseforge.api.fault({ status: 429, times: 1, headers: { "retry-after": "3600" } });
+  const asked = curseforge.api.requests.length;
   expect(await app.invoke("check_updates", a)).toEqual({
     updates: [sodium],
-    unchecked: [expect.stringMatching(/^CurseForge: couldn't check 1 \(JEI\): .*429/)],
+    unchecked: [expect.stringMatching(/^CurseForge: couldn't check 2 \(JEI, Waystones\): .*429/)],
   });
+  expect(curseforge.api.requests).toHaveLength(asked + 1);
   const { updates } = await app.invoke("check_updates", a);
   expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([
     expect.stringMatching(/^id-sodium: .*sha1 mismatch/),
     expect.stringMatching(/^JEI: download it by hand from https:.*\/files\/11$/),
   ]);
-  expect(modsOf(home)).toEqual(["jei-10.jar", "sodium-1.jar"]);
+  expect(modsOf(home)).toEqual(["jei-10.jar", "sodium-1.jar", "waystones-20.jar"]);
   expect(recordOf(home)).toEqual(record);
 });
 
