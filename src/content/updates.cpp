@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "content/install.h"
 #include "content/or_empty.h"
 #include "content/services/curseforge.h"
@@ -44,8 +45,50 @@ std::string sha1_on_disk(const fs::path& folder, const std::string& file) {
     return or_empty([&] { return hex_digest_of_file(Hash::Sha1, path); });
 }
 
-void check_modrinth(std::vector<ContentUpdate>& updates, const Instance& instance, const TrackedFiles& record,
-                    ContentKind kind) {
+/// What one service could not be asked about, and the first reason.
+struct Unasked {
+    std::string service;
+    std::vector<std::string> titles;
+    std::string reason;
+};
+
+class UncheckedFiles {
+public:
+    void add(std::string_view service, const std::vector<Candidate>& candidates,
+             const std::exception& error) {
+        auto found = std::ranges::find(unasked_, service, &Unasked::service);
+        if (found == unasked_.end())
+            found = unasked_.insert(found, {std::string{service}, {}, error_text(error)});
+        for (const auto& candidate : candidates) found->titles.push_back(candidate.update.title);
+    }
+
+    std::vector<std::string> sentences() const {
+        std::vector<std::string> sentences;
+        for (const auto& [service, titles, reason] : unasked_) {
+            auto named = titles;
+            if (named.size() > titles_in_a_sentence) {
+                named.resize(titles_in_a_sentence);
+                named.emplace_back("…");
+            }
+            sentences.push_back(tr("{}: nepodařilo se zkontrolovat {} ({}): {}",
+                                   "{}: couldn't check {} ({}): {}", service_title(service), titles.size(),
+                                   join(named, ", "), reason));
+        }
+        return sentences;
+    }
+
+private:
+    static constexpr std::size_t titles_in_a_sentence = 5;
+
+    static std::string_view service_title(std::string_view service) {
+        return service == modrinth_source ? "Modrinth" : "CurseForge";
+    }
+
+    std::vector<Unasked> unasked_;
+};
+
+void check_modrinth(std::vector<ContentUpdate>& updates, UncheckedFiles& unchecked, const Instance& instance,
+                    const TrackedFiles& record, ContentKind kind) {
     std::map<std::string, Candidate> by_hash;
     for (const auto& candidate : candidates_from(modrinth_source, record)) {
         if (candidate.update.kind != name_of(kind)) continue;
@@ -53,22 +96,41 @@ void check_modrinth(std::vector<ContentUpdate>& updates, const Instance& instanc
         if (!hash.empty()) by_hash[hash] = candidate;
     }
     std::vector<std::string> hashes;
-    for (const auto& [hash, candidate] : by_hash) hashes.push_back(hash);
-    for (const auto& [hash, version] : modrinth_updates_of_files(hashes, instance, kind)) {
+    std::vector<Candidate> asked;
+    for (const auto& [hash, candidate] : by_hash) {
+        hashes.push_back(hash);
+        asked.push_back(candidate);
+    }
+    ModrinthVersions found;
+    try {
+        found = modrinth_updates_of_files(hashes, instance, kind);
+    } catch (const Canceled&) {
+        throw;
+    } catch (const ErrorChain& error) {
+        unchecked.add(modrinth_source, asked, error);
+    }
+    for (const auto& [hash, version] : found) {
         if (by_hash.contains(hash)) offer(updates, by_hash[hash], version.id, version.version_number);
     }
 }
 
-void check_curseforge(std::vector<ContentUpdate>& updates, const Instance& instance,
-                      const TrackedFiles& record) {
-    for (const auto& candidate : candidates_from(curseforge_source, record)) {
+void check_curseforge(std::vector<ContentUpdate>& updates, UncheckedFiles& unchecked,
+                      const Instance& instance, const TrackedFiles& record) {
+    const auto candidates = candidates_from(curseforge_source, record);
+    for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
         try {
-            const auto files = newest_curseforge_files(candidate.update.project_id, instance,
-                                                       kind_named(candidate.update.kind));
-            if (!files.empty()) offer(updates, candidate, files.front().id, files.front().display_name);
+            const auto files = newest_curseforge_files(candidate->update.project_id, instance,
+                                                       kind_named(candidate->update.kind));
+            if (!files.empty()) offer(updates, *candidate, files.front().id, files.front().display_name);
         } catch (const NotOnCurseForge&) {
             // A project that was withdrawn has no updates, and must not hide those of the others.
             continue;
+        } catch (const Canceled&) {
+            throw;
+        } catch (const ErrorChain& error) {
+            // A key that is refused or a service that is down fails for the rest alike, and each would wait.
+            unchecked.add(curseforge_source, {candidate, candidates.end()}, error);
+            return;
         }
     }
 }
@@ -89,13 +151,15 @@ std::vector<std::string> install_update(const Instance& instance, const ContentU
 
 }  // namespace
 
-std::vector<ContentUpdate> check_updates(const InstanceId& instance) {
+UpdateCheck check_updates(const InstanceId& instance) {
     const auto target = instances::load_instance(instance);
     const auto record = load_tracked(instance);
-    std::vector<ContentUpdate> updates;
-    for (const auto kind : game_kinds) check_modrinth(updates, target, record, kind);
-    check_curseforge(updates, target, record);
-    return updates;
+    UpdateCheck check;
+    UncheckedFiles unchecked;
+    for (const auto kind : game_kinds) check_modrinth(check.updates, unchecked, target, record, kind);
+    check_curseforge(check.updates, unchecked, target, record);
+    check.unchecked = unchecked.sentences();
+    return check;
 }
 
 std::vector<std::string> install_updates(const InstanceId& instance,

@@ -27,8 +27,19 @@ struct ContentUpdate {
     }
 };
 
-/// A service that fails fails the check, so an empty answer means that everything is up to date.
-std::vector<ContentUpdate> check_updates(const InstanceId& instance);
+struct UpdateCheck {
+    std::vector<ContentUpdate> updates;
+    /// A sentence to the player for each service that could not be asked, naming what it left unchecked.
+    std::vector<std::string> unchecked;
+
+    static void fields(auto& self, auto&& field) {
+        field("updates", self.updates);
+        field("unchecked", self.unchecked);
+    }
+};
+
+/// A service that fails hides nothing that the other one found.
+UpdateCheck check_updates(const InstanceId& instance);
 
 /// Takes a snapshot, installs each update and answers a line for everything that did not work out. Reports
 /// progress under the instance's id; the caller ends that task.

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/net/fetch.h"
+#include "core/net/rate_limit.h"
 #include "support/fixtures.h"
 #include "support/local_server.h"
 
@@ -57,6 +58,32 @@ TEST_F(Http, TheCacheAnswersWhileFreshAndWhenTheServerIsDown) {
     EXPECT_EQ(fetch_cached(url, cache, 0s), 2);
     EXPECT_THAT(error_of([&] { fetch_cached(url, scratch("none.json"), 1h); }),
                 StartsWith("GET " + url + ": "));
+}
+
+TEST(RateLimit, WaitsAsLongAsTheServiceSaysAFewTimesAndAtMostAMinute) {
+    using Waits = std::vector<std::optional<Milliseconds>>;
+    const auto retry_after = [](const char* seconds) { return SlowDown{seconds, std::nullopt}; };
+    const auto reset = [](const char* seconds) { return SlowDown{std::nullopt, seconds}; };
+    const struct {
+        std::vector<SlowDown> replies;
+        Waits waits;
+    } cases[] = {
+        {{retry_after("1"), retry_after(" 2 ")}, {1s, 2s}},
+        {{reset("5"), SlowDown{"3", "40"}}, {5s, 3s}},
+        {{reset("0"), retry_after("0")}, {1s, 1s}},
+        {{retry_after("1"), retry_after("1"), retry_after("1"), retry_after("1")},
+         {1s, 1s, 1s, std::nullopt}},
+        {{reset("50"), reset("20"), reset("10")}, {50s, std::nullopt, 10s}},
+        {{retry_after("61"), retry_after("99999999999999999999")}, {std::nullopt, std::nullopt}},
+        {{SlowDown{}, retry_after("Wed, 21 Oct 2015 07:28:00 GMT"), retry_after("-1"), reset("1.5")},
+         {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const auto& [replies, expected] : cases) {
+        RateLimitWaits waits;
+        Waits answered;
+        for (const auto& reply : replies) answered.push_back(waits.next(reply));
+        EXPECT_EQ(answered, expected);
+    }
 }
 
 TEST(Tcp, ADeadlineOrACloseEndsAWait) {

@@ -44,8 +44,12 @@ test("a mod is found, installed, switched off, updated and shared", async ({ app
 
   await page.getByRole("checkbox", { name: "Lithium" }).click();
   await page.getByText("lithium-1.jar.disabled").waitFor();
+  modrinth.api.fault({ path: "/v2/version_files/update", status: 500, times: 1 });
+  await press(page, "Check for updates");
+  await page.getByText(/^Modrinth: couldn't check 2 \(Lithium, filler-0\): /).waitFor();
   await press(page, "Check for updates");
   await page.getByText("→ 2").waitFor();
+  expect(await page.getByText("These couldn't be checked:").count()).toBe(0);
   await screenshot(page, "content");
   await press(page, "Update all");
   await toast(page, "Updated: 1 (backup created)", "success");

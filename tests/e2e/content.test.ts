@@ -41,6 +41,28 @@ test("a search asks each service in its own terms", async ({ app, modrinth, curs
   ]);
 });
 
+test("a service that asks to slow down is waited out, unless it asks for too long", async ({
+  app,
+  modrinth,
+}) => {
+  modrinth.add("sodium");
+  const searching = () => app.invoke("search_content", { ...search, source: "modrinth" });
+  const timesOfSearches = () => modrinth.api.requestsTo("/v2/search").map(({ at }) => at);
+
+  modrinth.api.fault({ status: 429, times: 1, headers: { "retry-after": "1" } });
+  expect(await searching()).toMatchObject({ total: 1 });
+  const [asked, askedAgain] = timesOfSearches();
+  expect(askedAgain - asked).toBeGreaterThanOrEqual(1000);
+
+  modrinth.limit(2, 1);
+  expect(await searching()).toMatchObject({ total: 1 });
+  expect(timesOfSearches()).toHaveLength(5);
+
+  modrinth.api.fault({ status: 429, times: 1, headers: { "retry-after": "120" } });
+  expect(await app.failure("search_content", { ...search, source: "modrinth" })).toContain("429");
+  expect(timesOfSearches()).toHaveLength(6);
+});
+
 test("CurseForge without a key is not asked, and a refused key is explained", async ({
   machine,
   home,
@@ -161,12 +183,12 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
   await app.invoke("set_pinned", { ...a, kind: "mod", file: "pinned-1.jar", pinned: true });
   const before = modsOf(home);
 
-  const updates = await app.invoke<{ file: string }[]>("check_updates", a);
+  const { updates } = await app.invoke<{ updates: { file: string }[] }>("check_updates", a);
   expect(updates.map(({ file }) => file).sort()).toEqual(["jei-10.jar", "off-1.jar", "same.jar"]);
   expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([]);
   expect(modsOf(home)).toEqual(["jei-11.jar", "off-2.jar.disabled", "pinned-1.jar", "same.jar"]);
   expect(home.text(inGame("mods/same.jar"))).toBe("new same-name");
-  expect(await app.invoke("check_updates", a)).toEqual([]);
+  expect(await app.invoke("check_updates", a)).toEqual({ updates: [], unchecked: [] });
 
   const [snapshot] = await app.invoke("list_backups", a);
   expect(snapshot.label).toBe("pred-aktualizaci");
@@ -175,7 +197,7 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
   );
 });
 
-test("a failed check is an error, and a failed update a problem that keeps the old file", async ({
+test("a service that fails hides nothing the other found, and a failed update keeps the old file", async ({
   app,
   modrinth,
   curseforge,
@@ -183,23 +205,37 @@ test("a failed check is an error, and a failed update a problem that keeps the o
 }) => {
   modrinth.publish("sodium", { number: "1" });
   curseforge.add(1, "JEI").publish(1, 10);
+  curseforge.add(2, "Waystones").publish(2, 20);
   await install(app, "sodium");
   await install(app, 1);
+  await install(app, 2);
   modrinth.publish("sodium", { number: "2" });
   modrinth.cdn.get("/data/sodium/sodium-2", "tampered");
   curseforge.publish(1, 11, { manual: true });
   const record = recordOf(home);
 
-  for (const service of [modrinth.api, curseforge.api]) {
-    service.fault({ status: 429, times: 1 });
-    expect(await app.failure("check_updates", a)).toContain("429");
-  }
-  const updates = await app.invoke("check_updates", a);
+  const sodium = expect.objectContaining({ source: "modrinth", newVersion: "2" });
+  const jei = expect.objectContaining({ source: "curseforge", newVersionId: "11" });
+  modrinth.api.fault({ status: 500, times: 1 });
+  expect(await app.invoke("check_updates", a)).toEqual({
+    updates: [jei],
+    unchecked: [
+      expect.stringMatching(/^Modrinth: couldn't check 1 \(sodium\): .*500 Internal Server Error$/),
+    ],
+  });
+  curseforge.api.fault({ status: 429, times: 1, headers: { "retry-after": "3600" } });
+  const asked = curseforge.api.requests.length;
+  expect(await app.invoke("check_updates", a)).toEqual({
+    updates: [sodium],
+    unchecked: [expect.stringMatching(/^CurseForge: couldn't check 2 \(JEI, Waystones\): .*429/)],
+  });
+  expect(curseforge.api.requests).toHaveLength(asked + 1);
+  const { updates } = await app.invoke("check_updates", a);
   expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([
     expect.stringMatching(/^id-sodium: .*sha1 mismatch/),
     expect.stringMatching(/^JEI: download it by hand from https:.*\/files\/11$/),
   ]);
-  expect(modsOf(home)).toEqual(["jei-10.jar", "sodium-1.jar"]);
+  expect(modsOf(home)).toEqual(["jei-10.jar", "sodium-1.jar", "waystones-20.jar"]);
   expect(recordOf(home)).toEqual(record);
 });
 

@@ -33,6 +33,19 @@ test("a Modrinth pack places and records only what it may", async ({ app, modrin
   expect(await toastOf(app)).toContain("couldn't be installed (4)");
 });
 
+test("a Modrinth pack's file comes from its next address when one fails", async ({ app, modrinth, home }) => {
+  const sodium = modrinth.publish("sodium");
+  const [url] = packFile(sodium).downloads;
+  const gone = `${modrinth.cdn.url}/data/gone/sodium.jar`;
+  const files = [{ ...packFile(sodium), downloads: [gone, 7, url] }];
+  const { id } = await app.invoke("import_pack", { path: home.write("../p.mrpack", mrpack("P", files)) });
+  expect(modsOf(home, id)).toEqual(["sodium-1.0.0.jar"]);
+  expect(modrinth.cdn.requests.map(({ url }) => url.pathname)).toEqual([
+    "/data/gone/sodium.jar",
+    "/data/sodium/sodium-1.0.0",
+  ]);
+});
+
 test("a failed lookup costs only the record, and a failed download ends the task", async ({
   app,
   modrinth,
@@ -42,6 +55,9 @@ test("a failed lookup costs only the record, and a failed download ends the task
   modrinth.api.down = true;
   await app.invoke("import_pack", { path });
   expect(modsOf(home, "p")).toEqual(["sodium-1.0.0.jar"]);
+  expect(await toastOf(app)).toBe(
+    "P: the pack's files couldn't be looked up on Modrinth, so they won't be checked for updates.",
+  );
 
   modrinth.cdn.fault({ status: 404 });
   expect(await app.failure("import_pack", { path })).toContain("404");

@@ -8,6 +8,8 @@ export class Request {
   readonly path: string;
   readonly query: Record<string, string>;
   readonly headers: IncomingHttpHeaders;
+  /** When it arrived, in milliseconds of `Date.now()`. */
+  readonly at = Date.now();
   /** The `:name` and `*name` parts of the route that matched. */
   params: Record<string, string> = {};
 

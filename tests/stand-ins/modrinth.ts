@@ -156,6 +156,16 @@ export class Modrinth {
       });
   }
 
+  /** Answers the next `times` requests of the API with 429, as the service does beyond its 300 a minute. */
+  limit(times: number, resetSeconds: number): () => void {
+    const headers = {
+      "x-ratelimit-limit": "300",
+      "x-ratelimit-remaining": "0",
+      "x-ratelimit-reset": `${resetSeconds}`,
+    };
+    return this.api.fault({ status: 429, times, headers });
+  }
+
   /** Adds a project and gives its versions, oldest first. */
   add(slug: string, options: ProjectOptions = {}): Version[] {
     this.projects.push(describeProject(slug, options, this.cdn, this.today));

@@ -17,6 +17,8 @@ export interface Fault {
   times?: number;
   /** Answer this status in place of the route. */
   status?: number;
+  /** With these headers, such as the wait that a service asks for with its 429. */
+  headers?: Record<string, string>;
   /** Wait this long, or for this promise, before answering. */
   delayMs?: number;
   until?: Promise<unknown>;
@@ -112,7 +114,9 @@ export class Service {
       const fault = this.takeFault(request);
       if (fault.delayMs) await sleep(fault.delayMs);
       await fault.until;
-      const answer = fault.status ? reply(fault.status) : await this.routes.match(request)?.(request);
+      const answer = fault.status
+        ? reply(fault.status, "", fault.headers)
+        : await this.routes.match(request)?.(request);
       await send(toReply(answer), fault, response);
     } finally {
       this.answering--;

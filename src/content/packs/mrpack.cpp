@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "content/services/modrinth.h"
+#include "core/events.h"
+#include "core/language.h"
 #include "instances/store.h"
 
 namespace qm::content {
@@ -25,14 +27,18 @@ PackFiles plan_files(const Json& index, NewPack& pack) {
     for (const auto& file : list_at(index, "files")) {
         if (text_at(file, "env", "client") == "unsupported") continue;
         const auto path = text_at(file, "path");
-        const auto url = as_text(json_at(file, "downloads", 0));
+        // Addresses of the same file, to be tried in order.
+        const auto urls = as_texts(json_at(file, "downloads"));
         const auto sha1 = as_text(json_at(file, "hashes", "sha1"));
-        if (!url || contains(path, "..") || !is_plain_relative_path(path)) {
-            pack.note_missing(path, url ? "its path is not allowed" : "it has no address");
+        if (urls.empty() || contains(path, "..") || !is_plain_relative_path(path)) {
+            pack.note_missing(path, urls.empty() ? "it has no address" : "its path is not allowed");
             continue;
         }
-        files.downloads.push_back(
-            {*url, descendant_path(game_folder, path), as_unsigned(json_at(file, "fileSize")), sha1});
+        files.downloads.push_back({.url = urls.front(),
+                                   .path = descendant_path(game_folder, path),
+                                   .size = as_unsigned(json_at(file, "fileSize")),
+                                   .sha1 = sha1,
+                                   .mirrors = {urls.begin() + 1, urls.end()}});
         const auto content = content_file_at(path);
         if (content && content->kind != ContentKind::Modpack && sha1)
             files.content.emplace_back(*content, *sha1);
@@ -81,6 +87,13 @@ Instance install_mrpack(const Json& index, const UnpackedPack& unpacked) {
         if (!entries.empty()) change_tracked(id, [&](TrackedFiles& record) { record = std::move(entries); });
     } catch (const std::exception& error) {
         pack_logger.warn("mrpack: couldn't look the files up on Modrinth: {}", error_text(error));
+        const auto text =
+            tr("{}: soubory balíčku se nepodařilo vyhledat na Modrinthu, takže se u nich "
+               "nebudou hledat aktualizace.",
+               "{}: the pack's files couldn't be looked up on Modrinth, so they won't be checked "
+               "for updates.",
+               pack.instance().name);
+        emit_json_event("toast", Json{{"text", text}, {"kind", "error"}});
     }
 
     for (const auto* overrides : {"overrides", "client-overrides"}) {

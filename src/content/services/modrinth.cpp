@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/language.h"
+#include "core/logger.h"
 #include "core/net/fetch.h"
 
 namespace qm::content {
@@ -10,6 +11,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+constexpr Logger logger{"quelmar_client_lib::content"};
 constexpr std::size_t projects_per_request = 100;
 
 ModrinthFile read_file_entry(const Json& file) {
@@ -30,8 +32,9 @@ std::map<std::string, Record> fetch_by_ids(std::string_view collection, const Te
             for (const auto& element : as_list(reply)) {
                 if (const auto id = as_text(json_at(element, "id"))) found[*id] = Record::from_json(element);
             }
-        } catch (const ErrorChain&) {
+        } catch (const ErrorChain& error) {
             if (on_failure == OnFailure::Throw) throw;
+            logger.warn("Modrinth: {} ids of {} left out: {}", chunk.size(), collection, error.what());
         }
     }
     return found;

@@ -1,11 +1,23 @@
 #include "core/net/http.h"
 
 #include "base/error.h"
+#include "base/tasks.h"
 #include "core/installation.h"
+#include "core/logger.h"
 #include "core/net/transfer.h"
 #include "core/net/transfer_loop.h"
 
 namespace qm {
+namespace {
+
+constexpr Logger logger{"net"};
+
+std::string host_of(const std::string& url) {
+    const auto parsed = parse_url(url);
+    return parsed ? parsed->host : std::string{};
+}
+
+}  // namespace
 
 HttpRequest& HttpRequest::header(std::string name, std::string value) {
     headers.emplace_back(std::move(name), std::move(value));
@@ -59,12 +71,24 @@ std::string HttpStream::read() {
 }
 
 HttpStream HttpClient::open(const HttpRequest& request) {
-    if (request.stop.stop_requested()) throw Canceled{};
-    const auto transfer = std::make_shared<Transfer>(request, loop_);
-    HttpStream stream{transfer};
-    loop_.start(transfer);
-    transfer->wait_for_head();
-    return stream;
+    // A service that gets too many requests says how long to wait, and a short wait beats a failure.
+    RateLimitWaits waits;
+    while (true) {
+        std::optional<Milliseconds> wait;
+        {
+            if (request.stop.stop_requested()) throw Canceled{};
+            const auto transfer = std::make_shared<Transfer>(request, loop_);
+            HttpStream stream{transfer};
+            loop_.start(transfer);
+            const auto head = transfer->wait_for_head();
+            if (head.status == too_many_requests) wait = waits.next(head.slow_down);
+            if (!wait) return stream;
+        }
+        // The refused reply is dropped before the wait.
+        logger.info("{} asks to wait {} s", host_of(request.url),
+                    std::chrono::ceil<std::chrono::seconds>(*wait).count());
+        if (!sleep_unless_stopped(*wait, request.stop)) throw Canceled{};
+    }
 }
 
 HttpReply HttpClient::send(const HttpRequest& request) {

@@ -84,7 +84,8 @@ private:
 class TransferLoop;
 
 /// Blocks the calling thread; the transfers of all threads share one pool of connections. A request that gets
-/// no reply throws, without naming its address. Any status is a reply.
+/// no reply throws, without naming its address. Any status is a reply, but a 429 that names a short enough
+/// wait is first waited out and asked again (see `RateLimitWaits`).
 class HttpClient {
 public:
     HttpReply send(const HttpRequest& request);

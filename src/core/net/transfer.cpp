@@ -129,7 +129,15 @@ Transfer::Head Transfer::query_head() const {
     curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     Head head{static_cast<int>(status)};
     if (length >= 0) head.content_length = length;
+    if (head.status == too_many_requests)
+        head.slow_down = {header("Retry-After"), header("X-Ratelimit-Reset")};
     return head;
+}
+
+std::optional<std::string> Transfer::header(const char* name) const {
+    curl_header* found = nullptr;
+    if (curl_easy_header(handle(), name, 0, CURLH_HEADER, -1, &found) != CURLHE_OK) return std::nullopt;
+    return found->value;
 }
 
 std::size_t Transfer::receive(std::string_view chunk) {

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "core/net/http.h"
+#include "core/net/rate_limit.h"
 
 namespace qm {
 
@@ -16,6 +17,8 @@ public:
     struct Head {
         int status = 0;
         std::optional<std::uint64_t> content_length;
+        /// Read only from a reply of 429.
+        SlowDown slow_down;
     };
 
     Transfer(HttpRequest request, TransferLoop& loop);
@@ -44,6 +47,7 @@ private:
 
     std::size_t receive(std::string_view chunk);
     Head query_head() const;
+    std::optional<std::string> header(const char* name) const;
     void wait(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready);
 
     const HttpRequest request_;

@@ -45,7 +45,7 @@ async function furnish(machine: Machine) {
     publish(slug, "2");
   }
   publish("sodium", "1");
-  const updates = await launcher.invoke("check_updates", { instance });
+  const { updates } = await launcher.invoke("check_updates", { instance });
   const settings = await launcher.invoke("get_settings");
   await launcher.quit();
   const packed = ["x", "y", "z"].map((slug) => packFile(modrinth.publish(slug)));

@@ -83,6 +83,12 @@ export interface ContentUpdate {
   newVersion: string;
 }
 
+export interface UpdateCheck {
+  updates: ContentUpdate[];
+  /** A sentence for each service that could not be asked, naming what it left unchecked. */
+  unchecked: string[];
+}
+
 export const contentCommands = {
   search: (query: SearchQuery) => invoke<SearchResult>("search_content", query),
   projectDetails: (source: ContentSource, id: string, kind: ContentKind, instance: string) =>
@@ -104,7 +110,7 @@ export const contentCommands = {
     invoke("set_pinned", { instance, kind, file, pinned }),
   addLocalFiles: (instance: string, paths: string[]) =>
     invoke<number>("add_local_files", { instance, paths }),
-  checkUpdates: (instance: string) => invoke<ContentUpdate[]>("check_updates", { instance }),
+  checkUpdates: (instance: string) => invoke<UpdateCheck>("check_updates", { instance }),
   /** Answers the texts of the updates that failed. */
   applyUpdates: (instance: string, updates: ContentUpdate[]) =>
     invoke<string[]>("apply_updates", { instance, updates }),

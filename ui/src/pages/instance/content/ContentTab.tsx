@@ -6,7 +6,7 @@ import { RepairDialog } from "../../../health/RepairDialog";
 import type { ContentEntry, ContentKind, Instance } from "../../../host";
 import { go, tr } from "../../../runtime";
 import { ContentList } from "./ContentList";
-import { DropOverlay, NoContent, OptiFineCallout, UpdatesCallout } from "./notices";
+import { DropOverlay, NoContent, OptiFineCallout, UncheckedCallout, UpdatesCallout } from "./notices";
 import { useContentList, useFileDrop, useUpdates } from "./useContent";
 import "./content.css";
 
@@ -57,6 +57,7 @@ export function ContentTab({ instance }: { instance: Instance }) {
       <TaskProgress task={instance.id} />
       {data && <OptiFineCallout instance={instance} entries={data} />}
       <UpdatesCallout updates={updates} />
+      <UncheckedCallout updates={updates} />
       <ErrorNotice error={error} onRetry={reload} />
       {!data && error === null && <SkeletonList />}
       {data &&

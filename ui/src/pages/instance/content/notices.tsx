@@ -54,6 +54,21 @@ export function UpdatesCallout({ updates: { available, applying, apply } }: { up
   );
 }
 
+/** What the last check could not ask about. */
+export function UncheckedCallout({ updates: { unchecked } }: { updates: Updates }) {
+  if (unchecked.length === 0) return null;
+  return (
+    <Callout tone="warn">
+      {tr("Tohle se zkontrolovat nepodařilo:", "These couldn't be checked:")}
+      {unchecked.map((line) => (
+        <div key={line} className="selectable">
+          {line}
+        </div>
+      ))}
+    </Callout>
+  );
+}
+
 export function NoContent({
   kind,
   loader,

@@ -44,14 +44,17 @@ export type Updates = ReturnType<typeof useUpdates>;
 
 export function useUpdates(instance: string, entries: ContentEntry[], reload: () => void) {
   const [found, setFound] = useState<ContentUpdate[]>([]);
+  const [unchecked, setUnchecked] = useState<string[]>([]);
   const [checking, runCheck] = useAction();
   const [applying, setApplying] = useState(false);
 
   const check = () =>
     runCheck(async () => {
-      const updates = await api.checkUpdates(instance);
+      const { updates, unchecked } = await api.checkUpdates(instance);
       setFound(updates);
-      if (updates.length === 0) toast(tr("Všechno je aktuální", "Everything is up to date"), "success");
+      setUnchecked(unchecked);
+      if (updates.length === 0 && unchecked.length === 0)
+        toast(tr("Všechno je aktuální", "Everything is up to date"), "success");
     });
 
   // The rows are only spared a redraw while this stays the same function.
@@ -75,5 +78,5 @@ export function useUpdates(instance: string, entries: ContentEntry[], reload: ()
   const available = found.filter((update) => present.has(placeOf(update)));
   const byPlace = new Map(available.map((update) => [placeOf(update), update]));
   const of = (entry: ContentEntry) => byPlace.get(placeOf(entry));
-  return { available, of, checking, check, applying, apply };
+  return { available, unchecked, of, checking, check, applying, apply };
 }
