@@ -30,6 +30,7 @@ test("server cards stay at least 340 wide until they stand in one column", async
 
   await page.setViewportSize({ width: 639, height: 720 });
   await expect.poll(async () => new Set((await boxes()).map((box) => box.x)).size).toBe(1);
+  await screenshot(page, "servers-639");
 });
 
 test("figures, the current page's key hint and heroes over a picture with glass look as they should", async ({
@@ -46,6 +47,8 @@ test("figures, the current page's key hint and heroes over a picture with glass 
 
   await page.locator(".stat b").first().waitFor();
   expect(await styleOf(page, ".stat b", "font-size")).toBe("22px");
+  await page.locator(".settings-tiles").scrollIntoViewIfNeeded();
+  await screenshot(page, "settings-figures");
   const hint = await page.locator(".sidebar.wide .navbtn.active").evaluate((button) => {
     button.append(Object.assign(document.createElement("kbd"), { textContent: "Ctrl ," }));
     return getComputedStyle(button.querySelector("kbd") as Element).backgroundColor;

@@ -185,7 +185,7 @@ test("a data folder on a drive that is gone has free space unknown, not low, in 
   await guide.getByRole("button", { name: "Skip" }).click();
 
   await openSettings(launcher, "Settings", page);
-  await page.getByText("Free disk space: unknown").waitFor();
+  await page.getByText("Free disk space: unknown").scrollIntoViewIfNeeded();
   await screenshot(page, "settings-free-space-unknown");
   await button(page, "Čeština").click();
   await page.getByText("Volné místo na disku: neznámé").waitFor();

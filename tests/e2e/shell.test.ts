@@ -263,6 +263,7 @@ test("the first-start guide lies over the search palette and a crash, and its ow
   await page.locator(".palette").waitFor();
   expect(await seenOver(page, ".palette")).toBe("overlay guide-backdrop");
   expect(await page.evaluate(() => Boolean(document.activeElement?.closest(".guide")))).toBe(true);
+  await screenshot(page, "guide-over-search");
   await page.keyboard.press("Escape");
 
   await game.playToEnd(launcher);
