@@ -171,6 +171,27 @@ test("a save that fails is shown, logged and kept under the bell", async ({ laun
   await expect.poll(() => bell.innerText()).toBe("");
 });
 
+test("a data folder on a drive that is gone has free space unknown, not low, in both languages", async ({
+  machine,
+}) => {
+  const launcher = await machine.start({ settings: { onboarded: false } });
+  const page = await untilStarted(await launcher.open());
+  const guide = page.getByRole("dialog", { name: "Setup guide" });
+  launcher.answerDialog("E:\\QuelmarClient");
+  await guide.getByRole("button", { name: "Change" }).click();
+  await saved(launcher).toMatchObject({ dataDir: "E:\\QuelmarClient" });
+  expect(await launcher.invoke("free_space", { path: "E:\\QuelmarClient" })).toBeNull();
+  await guide.getByRole("button", { name: "Continue" }).click();
+  await guide.getByRole("button", { name: "Skip" }).click();
+
+  await openSettings(launcher, "Settings", page);
+  await page.getByText("Free disk space: unknown").scrollIntoViewIfNeeded();
+  await screenshot(page, "settings-free-space-unknown");
+  await button(page, "Čeština").click();
+  await page.getByText("Volné místo na disku: neznámé").waitFor();
+  expect(await page.locator(".error-text").count()).toBe(0);
+});
+
 test("the data moves to a new folder, but not into the old one", async ({ launcher, home }) => {
   home.write("instances/survival/minecraft/saves/World/level.dat", "precious");
   const page = await openSettings(launcher);

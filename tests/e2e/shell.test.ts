@@ -1,4 +1,5 @@
 import { randomBytes } from "node:crypto";
+import { mkdirSync, rmSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
@@ -237,6 +238,44 @@ test("the window can be moved and closed while the first-start guide covers it",
   await expect.poll(() => launcher.windows.main?.dragCount).toBe(1);
   await page.locator(".titlebar").getByRole("button", { name: "Close" }).click();
   await expect.poll(() => launcher.windows.main?.visible).toBeFalsy();
+});
+
+/** What the player sees at the middle of the element: the toast or the layer that lies on top there. */
+const seenOver = (page: Page, selector: string) =>
+  page
+    .locator(selector)
+    .first()
+    .evaluate((element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return document.elementFromPoint(x + width / 2, y + height / 2)?.closest(".toast, .overlay")?.className;
+    });
+
+test("the first-start guide lies over the search palette and a crash, and its own messages over it", async ({
+  machine,
+  home,
+}) => {
+  const game = addPlayable(machine, { script: [{ print: "Loading" }, { exit: 1 }] });
+  const launcher = await machine.start({ settings: { onboarded: false } });
+  const page = await untilStarted(await launcher.open());
+  await page.getByRole("dialog", { name: "Setup guide" }).waitFor();
+
+  await page.keyboard.press("Control+k");
+  await page.locator(".palette").waitFor();
+  expect(await seenOver(page, ".palette")).toBe("overlay guide-backdrop");
+  expect(await page.evaluate(() => Boolean(document.activeElement?.closest(".guide")))).toBe(true);
+  await screenshot(page, "guide-over-search");
+  await page.keyboard.press("Escape");
+
+  await game.playToEnd(launcher);
+  await page.locator(".crash-dialog").waitFor();
+  expect(await seenOver(page, ".crash-dialog")).toBe("overlay guide-backdrop");
+
+  rmSync(home.path("settings.json"));
+  mkdirSync(home.path("settings.json/in-the-way"), { recursive: true });
+  await page.locator(".guide").getByRole("button", { name: "Čeština" }).click();
+  await page.locator(".toast.error").waitFor();
+  expect(await seenOver(page, ".toast.error")).toMatch(/^toast error/);
+  await screenshot(page, "guide-over-crash");
 });
 
 test("sounds play until they are switched off", async ({ launcher }) => {

@@ -25,7 +25,12 @@ export class Program {
   constructor(path: string, args: string[], env: Env) {
     // In a process group of its own, so that what it starts can be ended with it, and bound to this process,
     // so that a test run that is broken off leaves no screens behind.
-    this.child = spawn("setpriv", ["--pdeathsig=TERM", path, ...args], { env, detached: true });
+    // Started in the user's home, as from a desktop, so that a relative path never lands in the repository.
+    this.child = spawn("setpriv", ["--pdeathsig=TERM", path, ...args], {
+      env,
+      cwd: env.HOME,
+      detached: true,
+    });
     this.child.stdout.setEncoding("utf8").on("data", (text) => {
       this.stdout += text;
     });

@@ -79,6 +79,12 @@ test("two players register, befriend, chat, share a pack, form a party and warp"
   );
 
   await button(steve, "+ Party").click();
+  await alex.getByRole("alertdialog").waitFor();
+  const gaps = await alex.locator(".party-prompts").evaluate((stack) => {
+    const { right, bottom } = stack.getBoundingClientRect();
+    return [innerWidth - right, innerHeight - bottom];
+  });
+  expect(gaps).toEqual([20, 20]);
   await alex.getByRole("alertdialog").getByRole("button", { name: "Accept" }).click();
   await steve.getByText("Party · 2").waitFor();
   await screenshot(steve, "friends-chat");

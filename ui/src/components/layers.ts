@@ -39,15 +39,27 @@ function wrapTab(frame: HTMLElement, event: KeyboardEvent) {
   opposite?.focus();
 }
 
-export const topmostDialog = () => [...document.querySelectorAll<HTMLElement>("[aria-modal]")].at(-1);
+const depthOf = (frame: HTMLElement) => Number(getComputedStyle(frame.parentElement ?? frame).zIndex) || 0;
+
+/** The `aria-modal` frame that lies on top: the one of the highest layer, of those the one opened last. */
+export const topmostDialog = () =>
+  [...document.querySelectorAll<HTMLElement>("[aria-modal]")].reduce<HTMLElement | undefined>(
+    (top, frame) => (top && depthOf(top) > depthOf(frame) ? top : frame),
+    undefined,
+  );
 
 /** Keeps the keyboard inside the topmost `aria-modal` frame and gives it back when the frame goes. */
 export function useFocusTrap(frame: RefObject<HTMLElement | null>) {
   const [opener] = useState(() => document.activeElement as HTMLElement | null);
 
   useEffect(() => {
-    if (!frame.current?.contains(document.activeElement)) frame.current?.focus();
-    return () => opener?.focus();
+    // A frame that opens under a higher one leaves the keyboard where the player sees it.
+    const topmost = topmostDialog() ?? frame.current;
+    if (!topmost?.contains(document.activeElement)) topmost?.focus();
+    return () => {
+      const uncovered = topmostDialog();
+      if (!uncovered || uncovered.contains(opener)) opener?.focus();
+    };
   }, [frame, opener]);
 
   useWindowEvent("keydown", (event) => {

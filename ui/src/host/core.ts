@@ -77,7 +77,8 @@ export const coreCommands = {
   saveSettings: (settings: Settings) => invoke("save_settings", { settings }),
   systemInfo: () => invoke<SystemInfo>("system_info"),
   hardwareInfo: () => invoke<HardwareInfo>("hardware_info"),
-  freeSpace: (path: string) => invoke<number>("free_space", { path }),
+  /** Null when the system cannot tell. */
+  freeSpace: (path: string) => invoke<number | null>("free_space", { path }),
   moveDataDir: (dest: string) => invoke("move_data_dir", { dest }),
   /** Answers the picture as a data address. */
   fetchImage: (url: string) => invoke<string>("fetch_image", { url }),

@@ -21,6 +21,8 @@ function FreeSpace({ path }: { path: string }) {
   const { data: free, error } = useAsync(() => api.freeSpace(path), [path]);
   if (error) return <div className="error-text">{error}</div>;
   if (free === undefined) return null;
+  // The system may not tell, for example for a drive that is no longer there.
+  if (free === null) return <div>{tr("Volné místo na disku: neznámé", "Free disk space: unknown")}</div>;
   const low = free < LOW_SPACE;
   return (
     <div className={cx(low && "error-text")}>

@@ -12,7 +12,7 @@ function Tile({ label, value = "…", detail }: { label: string; value?: string;
   return (
     <div className="stat">
       <div className="stat-label">{label}</div>
-      <b>{value}</b>
+      <b className="stat-value">{value}</b>
       <div className="stat-label">{detail}</div>
     </div>
   );
