@@ -143,6 +143,12 @@ void copy_dir_all(const fs::path& source, const fs::path& target) {
     fs::create_directories(target);
     for (const auto& entry : fs::directory_iterator{source}) {
         const auto copy = target / entry.path().filename();
+        if (entry.is_symlink()) {
+            // What it points at may lie outside, or nowhere; the copy points at the same place.
+            fs::remove(copy);
+            fs::copy_symlink(entry, copy);
+            continue;
+        }
         if (is_real_folder(entry)) {
             copy_dir_all(entry, copy);
             continue;
