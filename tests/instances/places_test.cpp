@@ -90,5 +90,21 @@ TEST_F(Places, DeletesMediaOnlyInsideTheInstances) {
     EXPECT_NE(error_of([&] { delete_media(screenshot); }), "no error");
 }
 
+TEST_F(Places, DeletingMediaFollowsNoLinkOutOfTheInstance) {
+    write_files(scratch("pictures"), {{"a.png", "mine"}});
+    fs::remove_all(file("screenshots"));
+    std::error_code cannot_link;
+    fs::create_directory_symlink(scratch("pictures"), file("screenshots"), cannot_link);
+    // Windows makes such links only for administrators or in developer mode, and Wine not at all.
+    if (cannot_link) GTEST_SKIP() << "this system makes no directory link here: " << cannot_link.message();
+    fs::create_directories(file("replay_videos"));
+    fs::create_symlink(scratch("pictures/a.png"), file("replay_videos/a.mp4"));
+
+    EXPECT_EQ(error_of([&] { delete_media(file("screenshots/a.png")); }), "That file isn't inside any instance");
+    delete_media(file("replay_videos/a.mp4"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file("replay_videos/a.mp4"))));
+    EXPECT_EQ(read_files(scratch("pictures")), (Files{{"a.png", "mine"}}));
+}
+
 }  // namespace
 }  // namespace qm::instances
