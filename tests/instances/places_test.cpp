@@ -100,7 +100,8 @@ TEST_F(Places, DeletingMediaFollowsNoLinkOutOfTheInstance) {
     fs::create_directories(file("replay_videos"));
     fs::create_symlink(scratch("pictures/a.png"), file("replay_videos/a.mp4"));
 
-    EXPECT_EQ(error_of([&] { delete_media(file("screenshots/a.png")); }), "That file isn't inside any instance");
+    EXPECT_EQ(error_of([&] { delete_media(file("screenshots/a.png")); }),
+              "That file isn't inside any instance");
     delete_media(file("replay_videos/a.mp4"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(file("replay_videos/a.mp4"))));
     EXPECT_EQ(read_files(scratch("pictures")), (Files{{"a.png", "mine"}}));
