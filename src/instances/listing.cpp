@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/files.h"
+#include "platform/disk.h"
 
 namespace qm::instances {
 
@@ -19,7 +20,9 @@ std::uint64_t folder_size(const fs::path& folder) {
     std::uint64_t size = 0;
     for (const auto& entry : list_folder_quietly(folder)) {
         std::error_code ignored;
-        const bool descends = entry.is_directory(ignored) && !entry.is_symlink(ignored);
+        // A link may lead back up, and Windows reports its junctions as plain folders.
+        const bool descends =
+            entry.is_directory(ignored) && !entry.is_symlink(ignored) && !platform::is_junction(entry);
         size += descends ? folder_size(entry) : size_of_file(entry).value_or(0);
     }
     return size;

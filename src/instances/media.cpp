@@ -8,6 +8,7 @@
 #include "core/language.h"
 #include "instances/listing.h"
 #include "instances/store.h"
+#include "platform/disk.h"
 
 namespace qm::instances {
 namespace {
@@ -66,12 +67,26 @@ void add_media(const Instance& instance, const MediaFolder& folder, std::vector<
     }
 }
 
-/// Judged by the names alone, so that a screenshots folder that links elsewhere still counts.
+bool is_link(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored)) || platform::is_junction(path);
+}
+
+/// By the names, and then no folder on the way down from the instance's own may be a link, which could lead
+/// anywhere. The file itself may be one: removing it removes the link.
 bool lies_in_an_instance(const fs::path& path) {
     const auto top = instances_dir();
     const auto [unmatched, rest] = std::ranges::mismatch(top, path);
-    return unmatched == top.end() && rest != path.end() &&
-           std::all_of(rest, path.end(), [](const auto& level) { return is_plain_name(to_text(level)); });
+    if (unmatched != top.end() || rest == path.end() ||
+        !std::all_of(rest, path.end(), [](const auto& level) { return is_plain_name(to_text(level)); })) {
+        return false;
+    }
+    auto folder = top / *rest;
+    for (auto level = std::next(rest); level != path.end() && std::next(level) != path.end(); ++level) {
+        folder /= *level;
+        if (is_link(folder)) return false;
+    }
+    return true;
 }
 
 }  // namespace

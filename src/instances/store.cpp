@@ -9,6 +9,7 @@
 #include "core/json_files.h"
 #include "instances/listing.h"
 #include "instances/worlds.h"
+#include "platform/disk.h"
 
 namespace qm::instances {
 namespace {
@@ -143,6 +144,12 @@ void copy_dir_all(const fs::path& source, const fs::path& target) {
     fs::create_directories(target);
     for (const auto& entry : fs::directory_iterator{source}) {
         const auto copy = target / entry.path().filename();
+        if (entry.is_symlink() || platform::is_junction(entry)) {
+            // What it points at may lie outside, or nowhere; the copy points at the same place.
+            fs::remove(copy);
+            platform::copy_link(entry, copy);
+            continue;
+        }
         if (is_real_folder(entry)) {
             copy_dir_all(entry, copy);
             continue;

@@ -40,7 +40,7 @@ void remove_instance_dir(const std::string& id);
 /// The game folder or a folder below it, made if it is missing.
 fs::path instance_path(const InstanceId& id, const std::optional<std::string>& sub);
 
-/// Lays `source` over `target`, replacing files of the same name.
+/// Lays `source` over `target`, replacing files of the same name. Links are copied as links.
 void copy_dir_all(const fs::path& source, const fs::path& target);
 
 /// Lays a folder over the game folder. Does nothing when `source` is not a real folder.

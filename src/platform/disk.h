@@ -26,6 +26,9 @@ void create_private_file(const fs::path& file);
 /// Whether a folder is really a link to another one, which the standard library does not notice on Windows.
 bool is_junction(const fs::path& folder);
 
+/// Makes a new `copy` that points where `link` does, in the same way: a junction stays a junction.
+void copy_link(const fs::path& link, const fs::path& copy);
+
 /// A file that other processes may read, but that only one launcher at a time writes.
 class ExclusiveFile {
 public:

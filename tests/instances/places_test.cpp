@@ -34,6 +34,15 @@ TEST_F(Places, WorldsAreFoldersWithALevelTheLatestFirst) {
     EXPECT_THAT(read_worlds(".."), IsEmpty());
 }
 
+TEST_F(Places, AWorldIsSizedWithoutFollowingALinkBackUp) {
+    write_files(saves_dir("a"), {{"W/level.dat", "1"}, {"W/region/r.mca", "4444"}});
+    std::error_code cannot_link;
+    fs::create_directory_symlink(saves_dir("a"), file("saves/W/region/back"), cannot_link);
+    // Windows makes such links only for administrators or in developer mode, and Wine not at all.
+    if (cannot_link) GTEST_SKIP() << "this system makes no directory link here: " << cannot_link.message();
+    EXPECT_EQ(read_worlds("a").at(0).size, 5U);
+}
+
 TEST_F(Places, TheLastJoinInTheLogDecidesTheLastPlace) {
     EXPECT_FALSE(instance_last_place("a"));
     write_files(saves_dir("a"), {{"New/level.dat", ""}, {"New/icon.png", ""}, {"Old/level.dat", ""}});
@@ -88,6 +97,23 @@ TEST_F(Places, DeletesMediaOnlyInsideTheInstances) {
     delete_media(screenshot);
     EXPECT_THAT(list_media("screenshot"), IsEmpty());
     EXPECT_NE(error_of([&] { delete_media(screenshot); }), "no error");
+}
+
+TEST_F(Places, DeletingMediaFollowsNoLinkOutOfTheInstance) {
+    write_files(scratch("pictures"), {{"a.png", "mine"}});
+    fs::remove_all(file("screenshots"));
+    std::error_code cannot_link;
+    fs::create_directory_symlink(scratch("pictures"), file("screenshots"), cannot_link);
+    // Windows makes such links only for administrators or in developer mode, and Wine not at all.
+    if (cannot_link) GTEST_SKIP() << "this system makes no directory link here: " << cannot_link.message();
+    fs::create_directories(file("replay_videos"));
+    fs::create_symlink(scratch("pictures/a.png"), file("replay_videos/a.mp4"));
+
+    EXPECT_EQ(error_of([&] { delete_media(file("screenshots/a.png")); }),
+              "That file isn't inside any instance");
+    delete_media(file("replay_videos/a.mp4"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file("replay_videos/a.mp4"))));
+    EXPECT_EQ(read_files(scratch("pictures")), (Files{{"a.png", "mine"}}));
 }
 
 }  // namespace

@@ -117,6 +117,38 @@ TEST_F(InstanceStore, ADuplicateHasTheFilesButNotTheHistory) {
     EXPECT_EQ(duplicate_instance("survival").id, "survival--kopie-2");
 }
 
+TEST_F(InstanceStore, ADuplicateKeepsLinksAsLinks) {
+    init_instance({.name = "Linked"});
+    write_files(scratch("shared"), {{"shots/a.png", "picture"}, {"options.txt", "fov:90"}});
+    const auto old_time = fs::last_write_time(scratch("shared/options.txt")) - std::chrono::hours{24};
+    fs::last_write_time(scratch("shared/options.txt"), old_time);
+    const std::pair<const char*, fs::path> links[] = {
+        {"screenshots", scratch("shared/shots")},
+        {"options.txt", scratch("shared/options.txt")},
+        {"gone", scratch("shared/nothing here")},
+    };
+    std::error_code cannot_link;
+    for (const auto& [name, target] : links) {
+        fs::remove_all(game_dir("linked") / name);
+        if (is_folder(target)) {
+            fs::create_directory_symlink(target, game_dir("linked") / name, cannot_link);
+        } else {
+            fs::create_symlink(target, game_dir("linked") / name, cannot_link);
+        }
+        // Windows makes such links only for administrators or in developer mode, and Wine not at all.
+        if (cannot_link) GTEST_SKIP() << "this system makes no link here: " << cannot_link.message();
+    }
+
+    const auto copy = duplicate_instance("linked");
+    for (const auto& [name, target] : links) {
+        const auto link = game_dir(copy.id) / name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_EQ(fs::read_symlink(link), target) << name;
+    }
+    EXPECT_EQ(fs::last_write_time(scratch("shared/options.txt")), old_time);
+    EXPECT_EQ(read_files(scratch("shared")), (Files{{"shots/a.png", "picture"}, {"options.txt", "fov:90"}}));
+}
+
 TEST_F(InstanceStore, TakesOnlyAPictureOfModestSizeAsIcon) {
     init_instance({.name = "A", .icon = "box"});
     write_files(scratch(""),

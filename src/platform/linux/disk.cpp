@@ -64,6 +64,10 @@ bool is_junction(const fs::path& /*folder*/) {
     return false;
 }
 
+void copy_link(const fs::path& link, const fs::path& copy) {
+    fs::copy_symlink(link, copy);
+}
+
 std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const fs::path& file) {
     auto opened = open_path(file, O_WRONLY | O_CREAT | O_APPEND, 0644);
     // Empty it only once the lock shows that no other launcher is writing it.

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int claim_attempts = 20;
 constexpr Milliseconds pause_between_attempts{50};
+constexpr Milliseconds pause_after_failed_accept{100};
 
 /// Stands between the arguments on their way, since no argument can hold it.
 constexpr std::string_view separator{"\0", 1};
@@ -70,13 +71,23 @@ public:
         while (true) {
             const Descriptor connection{
                 uninterrupted([&] { return ::accept4(socket_.get(), nullptr, nullptr, SOCK_CLOEXEC); })};
-            if (!connection) fail_with_errno();
-            if (is_same_user(connection)) return split(read_to_end(connection), separator);
+            // Out of descriptors for a moment, or a start that gave up while it waited: the starts after it
+            // must still be heard.
+            if (!connection) std::this_thread::sleep_for(pause_after_failed_accept);
+            if (connection && is_same_user(connection)) return split(read_to_end(connection), separator);
         }
     }
 
 private:
     Descriptor socket_;
+};
+
+/// Stands in when a stranger holds the name: no start ever comes.
+class UnheardInstance final : public SingleInstance {
+public:
+    Arguments next_start() override {
+        while (true) std::this_thread::sleep_for(std::chrono::hours{24});
+    }
 };
 
 }  // namespace
@@ -87,14 +98,14 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const std::string& name, c
     // The holder may be just starting or just ending, so both roles get a few tries. If neither works out, a
     // stranger sits on the name, and the launcher runs without hearing of second starts.
     for (int attempt = 0; attempt < claim_attempts; ++attempt) {
-        if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            ::listen(socket.get(), SOMAXCONN);
-            break;
+        if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(socket.get(), SOMAXCONN) == 0) {
+            return std::make_unique<ListeningInstance>(std::move(socket));
         }
         if (hand_over(address, arguments)) return nullptr;
         std::this_thread::sleep_for(pause_between_attempts);
     }
-    return std::make_unique<ListeningInstance>(std::move(socket));
+    return std::make_unique<UnheardInstance>();
 }
 
 void restart_program() {

@@ -1,5 +1,11 @@
 #include "platform/disk.h"
 
+#include <windows.h>
+
+#include <winioctl.h>
+
+#include <vector>
+
 #include "base/files.h"
 #include "base/guarded.h"
 #include "platform/windows/long_path.h"
@@ -69,6 +75,45 @@ bool is_junction(const fs::path& folder) {
     FindClose(search);
     return (facts.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
            IsReparseTagNameSurrogate(facts.dwReserved0);
+}
+
+void copy_link(const fs::path& link, const fs::path& copy) {
+    // The link's own data, not what it points at, is copied: the system reads it as it wrote it.
+    constexpr DWORD link_itself = FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS;
+    const Handle source{CreateFileW(LongPath{link}, GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, link_itself, nullptr)};
+    std::vector<char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD length = 0;
+    BY_HANDLE_FILE_INFORMATION facts{};
+    if (!source || !GetFileInformationByHandle(source.get(), &facts) ||
+        !DeviceIoControl(source.get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                         static_cast<DWORD>(data.size()), &length, nullptr)) {
+        fail_with_last_error();
+    }
+
+    const bool is_folder_link = facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    if (is_folder_link ? !CreateDirectoryW(LongPath{copy}, nullptr)
+                       : !Handle{CreateFileW(LongPath{copy}, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr)}) {
+        fail_with_last_error();
+    }
+    const auto error = [&]() -> DWORD {
+        const Handle target{
+            CreateFileW(LongPath{copy}, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, link_itself, nullptr)};
+        DWORD ignored = 0;
+        const bool linked = target && DeviceIoControl(target.get(), FSCTL_SET_REPARSE_POINT, data.data(),
+                                                      length, nullptr, 0, &ignored, nullptr);
+        return linked ? ERROR_SUCCESS : GetLastError();
+    }();
+    if (error == ERROR_SUCCESS) return;
+    // No plain folder or empty file may pass for the link.
+    if (is_folder_link) {
+        RemoveDirectoryW(LongPath{copy});
+    } else {
+        DeleteFileW(LongPath{copy});
+    }
+    fail_with_code(error);
 }
 
 std::unique_ptr<ExclusiveFile> ExclusiveFile::open(const fs::path& file) {

@@ -25,12 +25,13 @@ std::optional<fs::path> movable_folder(const std::string& variable, const KNOWNF
 
 }  // namespace
 
+// Not from APPDATA and LOCALAPPDATA: whatever starts the program may have set them to anything.
 std::optional<fs::path> roaming_data_folder() {
-    return movable_folder("APPDATA", FOLDERID_RoamingAppData);
+    return known_folder(FOLDERID_RoamingAppData);
 }
 
 std::optional<fs::path> local_data_folder() {
-    return movable_folder("LOCALAPPDATA", FOLDERID_LocalAppData);
+    return known_folder(FOLDERID_LocalAppData);
 }
 
 std::optional<fs::path> videos_folder() {

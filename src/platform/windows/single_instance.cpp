@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/digest.h"
-#include "base/error.h"
 #include "base/text.h"
 #include "platform/windows/pipes.h"
 #include "platform/windows/user.h"
@@ -14,6 +13,7 @@ namespace {
 constexpr int claim_attempts = 20;
 constexpr DWORD pause_between_attempts_ms = 50;
 constexpr DWORD patience_when_busy_ms = 1000;
+constexpr DWORD pause_after_failed_connect_ms = 100;
 constexpr DWORD pipe_capacity = 64 * 1024;
 
 /// Stands between the arguments on their way, since no argument can hold it.
@@ -36,9 +36,11 @@ public:
 
     Arguments next_start() override {
         // A start that came early is connected already, or has written and gone.
-        if (!ConnectNamedPipe(pipe_.get(), nullptr) && GetLastError() != ERROR_PIPE_CONNECTED &&
-            GetLastError() != ERROR_NO_DATA) {
-            fail_with_last_error();
+        while (!ConnectNamedPipe(pipe_.get(), nullptr) && GetLastError() != ERROR_PIPE_CONNECTED &&
+               GetLastError() != ERROR_NO_DATA) {
+            // The starts after a failed one must still be heard.
+            DisconnectNamedPipe(pipe_.get());
+            Sleep(pause_after_failed_connect_ms);
         }
         std::string bytes;
         std::array<char, 4096> buffer;
@@ -51,6 +53,14 @@ private:
     Handle pipe_;
 };
 
+/// Stands in when a stranger holds the name: no start ever comes.
+class UnheardInstance final : public SingleInstance {
+public:
+    Arguments next_start() override {
+        while (true) Sleep(INFINITE);
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<SingleInstance> SingleInstance::claim(const std::string& name, const Arguments& arguments) {
@@ -58,14 +68,13 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const std::string& name, c
         "quelmar-client-{}-{}", from_wide(user_of(GetCurrentProcessId())), hex_digest(Hash::Sha1, name)));
     // The holder may be just starting or just ending, so both roles get a few tries. If neither works out, a
     // stranger sits on the name, and the launcher runs without hearing of second starts.
-    Handle pipe;
     for (int attempt = 0; attempt < claim_attempts; ++attempt) {
-        pipe = create_private_pipe(address, PIPE_ACCESS_INBOUND, pipe_capacity);
-        if (pipe) break;
+        auto pipe = create_private_pipe(address, PIPE_ACCESS_INBOUND, pipe_capacity);
+        if (pipe) return std::make_unique<ListeningInstance>(std::move(pipe));
         if (hand_over(address, arguments)) return nullptr;
         Sleep(pause_between_attempts_ms);
     }
-    return std::make_unique<ListeningInstance>(std::move(pipe));
+    return std::make_unique<UnheardInstance>();
 }
 
 }  // namespace qm::platform
