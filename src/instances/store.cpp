@@ -7,6 +7,7 @@
 #include "base/removal.h"
 #include "base/text.h"
 #include "core/json_files.h"
+#include "core/language.h"
 #include "instances/listing.h"
 #include "instances/worlds.h"
 #include "platform/disk.h"
@@ -154,7 +155,8 @@ void copy_dir_all(const fs::path& source, const fs::path& target) {
             copy_dir_all(entry, copy);
             continue;
         }
-        replace_with_copy(entry, copy);
+        with_context(tr("Soubor {} nelze zkopírovat", "Couldn't copy the file {}", to_text(entry.path())),
+                     [&] { replace_with_copy(entry, copy); });
         // Worlds and screenshots are listed by these times.
         std::error_code ignored;
         fs::last_write_time(copy, entry.last_write_time(), ignored);

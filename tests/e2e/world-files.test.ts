@@ -39,7 +39,7 @@ test("unzip reads a backup, even of a world with a link to itself", async ({ lau
   ]);
 });
 
-test("a file that cannot be read fails a backup and a duplicate, leaving nothing", async ({
+test("a file that cannot be read or copied fails a backup and a duplicate, leaving nothing", async ({
   launcher,
   home,
 }) => {
@@ -49,8 +49,9 @@ test("a file that cannot be read fails a backup and a duplicate, leaving nothing
   expect(await launcher.failure("backup_world", backUp)).toContain("unreadable.dat");
   expect(home.list("backups/a/worlds")).toEqual([]);
 
-  symlinkSync("gone", home.path(WORLD, "dangling"));
-  await launcher.failure("duplicate_instance", { id: "a" });
+  // A duplicate copies links as links, but a named pipe is no file to copy.
+  execFileSync("mkfifo", [home.path(WORLD, "pipe")]);
+  expect(await launcher.failure("duplicate_instance", { id: "a" })).toContain("pipe");
   expect(home.list("instances")).toEqual(["a"]);
 });
 
