@@ -45,6 +45,8 @@ void require_footage(const TrimPlan& plan) {
 /// there.
 void replace_original(const fs::path& original, const fs::path& cut) {
     platform::flush_file(cut);
+    // Once the original is gone its name is free, and a rename must not take it before the cut does.
+    const auto lock = hold_clip_names();
     try {
         platform::move_to_recycle_bin(original);
     } catch (const ErrorChain&) {
