@@ -88,7 +88,7 @@ std::string required_text(const Json& value, std::string_view error) {
 std::string install_with_installer(const LoaderChoice& choice, const ProgressTask& progress) {
     const auto& loader = choice.loader;
     const auto build = loader == "forge" ? full_forge_version(choice.game, choice.version)
-                                         : with_game_in_front(loader, choice.game, choice.version);
+                                         : full_neoforge_version(choice.game, choice.version);
     // Installers rewrite libraries that they share, so two must not run side by side.
     const std::lock_guard one_at_a_time{store_lock(cache_dir() / "installers")};
 
