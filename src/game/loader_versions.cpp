@@ -69,6 +69,13 @@ std::string neoforge_prefix(const std::string& game) {
     return std::string{without_prefix(join(numbers, "."), "1.")} + ".";
 }
 
+/// "47.1.106" as {47, 1, 106}; a part that is no number counts as 0.
+std::vector<long> build_numbers(std::string_view build) {
+    std::vector<long> numbers;
+    for (const auto& part : split(build, ".")) numbers.push_back(parse_number<long>(part).value_or(0));
+    return numbers;
+}
+
 /// Oldest first.
 std::vector<std::string> neoforge_builds(const std::string& artifact) {
     return as_texts(json_at(fetch_json(neoforge_lists + artifact), "versions"));
@@ -77,12 +84,21 @@ std::vector<std::string> neoforge_builds(const std::string& artifact) {
 Entries neoforge_versions(const std::string& game) {
     const auto artifact = neoforge_artifact(game);
     const auto builds = neoforge_builds(artifact);
-    // The Forge artifact names its builds after the game version.
+    // The Forge artifact names its builds after the game version, all but a few that it lists bare.
     const auto prefix = artifact == "forge" ? game + "-" : neoforge_prefix(game);
+    const auto is_for_game = [&](const std::string& build) {
+        return build.starts_with(prefix) || (artifact == "forge" && !build.starts_with("1."));
+    };
     Entries entries;
     for (const auto& build : builds | std::views::reverse) {
-        if (build.starts_with(prefix))
+        if (is_for_game(build))
             entries.push_back({build, !contains(build, "beta") && !contains(build, "alpha")});
+    }
+    // The bare ones are listed last, whatever their number.
+    if (artifact == "forge") {
+        std::ranges::stable_sort(entries, std::ranges::greater{}, [&](const LoaderVersionEntry& entry) {
+            return build_numbers(without_prefix(entry.version, prefix));
+        });
     }
     return entries;
 }
@@ -136,12 +152,13 @@ std::string with_game_in_front(const std::string& loader, const std::string& gam
 }
 
 std::string full_neoforge_version(const std::string& game, const std::string& version) {
-    const auto wanted = with_game_in_front("neoforge", game, version);
-    if (wanted == version) return version;
+    if (!names_builds_after_game("neoforge", game) || version.empty()) return version;
+    const auto bare = std::string{without_prefix(version, game + "-")};
+    const auto wanted = with_game_in_front("neoforge", game, bare);
     try {
         // A few builds on Forge's artifact were published without the game version in front.
         const auto builds = neoforge_builds(neoforge_artifact(game));
-        if (!std::ranges::count(builds, wanted) && std::ranges::count(builds, version)) return version;
+        if (!std::ranges::count(builds, wanted) && std::ranges::count(builds, bare)) return bare;
     } catch (const ErrorChain&) {
         // Without the list, the usual form is still right for all but those few.
     }

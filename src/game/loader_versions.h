@@ -44,8 +44,9 @@ bool names_builds_after_game(const std::string& loader, const std::string& game)
 std::string with_game_in_front(const std::string& loader, const std::string& game,
                                const std::string& version);
 
-/// The name of a NeoForge build in its repository: as `with_game_in_front`, except for the few builds on
-/// Forge's artifact that are listed without the game version.
+/// The name of a NeoForge build in its repository, given with or without the game version in front: as
+/// `with_game_in_front`, except for the few builds on Forge's artifact that are listed without the game
+/// version.
 std::string full_neoforge_version(const std::string& game, const std::string& version);
 
 }  // namespace qm::game

@@ -44,23 +44,28 @@ test("a search asks each service in its own terms", async ({ app, modrinth, curs
 test("a service that asks to slow down is waited out, unless it asks for too long", async ({
   app,
   modrinth,
+  curseforge,
 }) => {
   modrinth.add("sodium");
+  curseforge.add(1, "JEI");
   const searching = () => app.invoke("search_content", { ...search, source: "modrinth" });
   const timesOfSearches = () => modrinth.api.requestsTo("/v2/search").map(({ at }) => at);
 
-  modrinth.api.fault({ status: 429, times: 1, headers: { "retry-after": "1" } });
-  expect(await searching()).toMatchObject({ total: 1 });
-  const [asked, askedAgain] = timesOfSearches();
-  expect(askedAgain - asked).toBeGreaterThanOrEqual(1000);
+  // CurseForge names its wait in Retry-After, Modrinth in X-Ratelimit-Reset.
+  curseforge.api.fault({ status: 429, times: 1, headers: { "retry-after": "1" } });
+  expect(await app.invoke("search_content", { ...search, source: "curseforge" })).toMatchObject({
+    hits: [{ id: "1" }],
+  });
+  const [asked, askedAgain] = curseforge.api.requests.map(({ at }) => at);
+  expect((askedAgain ?? 0) - (asked ?? 0)).toBeGreaterThanOrEqual(1000);
 
   modrinth.limit(2, 1);
   expect(await searching()).toMatchObject({ total: 1 });
-  expect(timesOfSearches()).toHaveLength(5);
+  expect(timesOfSearches()).toHaveLength(3);
 
-  modrinth.api.fault({ status: 429, times: 1, headers: { "retry-after": "120" } });
+  modrinth.limit(1, 120);
   expect(await app.failure("search_content", { ...search, source: "modrinth" })).toContain("429");
-  expect(timesOfSearches()).toHaveLength(6);
+  expect(timesOfSearches()).toHaveLength(4);
 });
 
 test("CurseForge without a key is not asked, and a refused key is explained", async ({

@@ -35,7 +35,7 @@ test("each loader lists its builds newest first, the stable ones marked", async 
   expect(await listed("fabric", "1.21.4")).toBe("0.17.0 0.16.10* 0.16.9*");
   expect(await listed("quilt", "1.21.4")).toBe("0.28.0-beta.1 0.27.1*");
   expect(await listed("forge", "1.20.1")).toBe("1.20.1-47.1.30 1.20.1-47.1.3*");
-  expect(await listed("neoforge", "1.20.1")).toBe("1.20.1-47.1.106* 1.20.1-47.1.5*");
+  expect(await listed("neoforge", "1.20.1")).toBe("1.20.1-47.1.106* 47.1.82* 1.20.1-47.1.5*");
   expect(await listed("neoforge", "1.21")).toBe("21.0.167*");
   expect(await listed("neoforge", "26.1")).toBe("26.1.0.11-beta 26.1.0.0-alpha.1+snapshot-1");
   expect(await listed("neoforge", "26.1.2")).toBe("26.1.2.74*");
@@ -60,19 +60,19 @@ test.for([
   },
 );
 
+const modrinthPack = (neoforge: string) =>
+  zip({
+    "modrinth.index.json": {
+      formatVersion: 1,
+      game: "minecraft",
+      name: "N",
+      dependencies: { minecraft: "1.20.1", neoforge },
+      files: [],
+    },
+  });
+
 test.for([
-  {
-    format: "Modrinth",
-    pack: zip({
-      "modrinth.index.json": {
-        formatVersion: 1,
-        game: "minecraft",
-        name: "N",
-        dependencies: { minecraft: "1.20.1", neoforge: "47.1.106" },
-        files: [],
-      },
-    }),
-  },
+  { format: "Modrinth", pack: modrinthPack("47.1.106"), build: "1.20.1-47.1.106" },
   {
     format: "CurseForge",
     pack: zip({
@@ -82,19 +82,22 @@ test.for([
         files: [],
       },
     }),
+    build: "1.20.1-47.1.106",
   },
+  { format: "Modrinth", pack: modrinthPack("47.1.82"), build: "47.1.82" },
 ])(
-  "a $format pack for NeoForge on 1.20.1 installs it and starts",
-  async ({ pack }, { machine, home, standIns, launcher }) => {
+  "a $format pack for NeoForge $build on 1.20.1 installs it and starts",
+  async ({ pack, build }, { machine, home, standIns, launcher }) => {
     addPlayable(machine, { mcVersion: "1.20.1" });
     const { id, loaderVersion } = await launcher.invoke("import_pack", {
       path: home.write("../n.zip", pack),
     });
-    expect(loaderVersion).toBe("1.20.1-47.1.106");
+    // The game version goes in front, as the other builds have it; installing finds the bare one.
+    expect(loaderVersion).toBe(build.startsWith("1.20.1-") ? build : `1.20.1-${build}`);
 
     const report = await new Playable(home, id).play(launcher);
-    expect(basename(report.classpath.at(-1) ?? "")).toBe("neoforge-1.20.1-47.1.106.jar");
-    const installer = "/releases/net/neoforged/forge/1.20.1-47.1.106/forge-1.20.1-47.1.106-installer.jar";
+    expect(basename(report.classpath.at(-1) ?? "")).toBe(`neoforge-${build}.jar`);
+    const installer = `/releases/net/neoforged/forge/${build}/forge-${build}-installer.jar`;
     expect(standIns.host("maven.neoforged.net").requestsTo(installer)).toHaveLength(1);
   },
 );
