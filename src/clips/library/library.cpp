@@ -122,6 +122,12 @@ ClipInfo rename_clip(const fs::path& path, const std::string& name) {
         };
         // A save or a trim may be taking the name right now, and another program could too.
         const auto lock = hold_clip_names();
+        std::error_code unknown;
+        if (fs::equivalent(clip, renamed, unknown)) {
+            // Only the case of its letters changes, on a system that ignores case in names.
+            fs::rename(clip, renamed);
+            return clip_info(clips_dir(), renamed);
+        }
         if (path_exists(renamed)) throw taken();
         try {
             platform::rename_without_replacing(clip, renamed);

@@ -135,9 +135,12 @@ public:
 
 private:
     std::optional<int> exit_code_within(DWORD milliseconds) const {
-        if (WaitForSingleObject(process_.get(), milliseconds) != WAIT_OBJECT_0) return std::nullopt;
+        const auto waited = WaitForSingleObject(process_.get(), milliseconds);
+        if (waited == WAIT_FAILED) fail_with_last_error();
+        if (waited != WAIT_OBJECT_0) return std::nullopt;
+        // An exit code that the system cannot give is no exit code, not 0.
         DWORD code = 0;
-        GetExitCodeProcess(process_.get(), &code);
+        if (!GetExitCodeProcess(process_.get(), &code)) fail_with_last_error();
         return static_cast<int>(code);
     }
 
