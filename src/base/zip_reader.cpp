@@ -209,9 +209,9 @@ bool ZipEntryReader::walk_directory() {
     const std::uint64_t directory_size = u32(end, 12);
     const std::uint64_t directory_offset = u32(end, 16);
     const auto end_offset = tail_start + *end_at;
-    const bool is_large = entry_count == 0xffff || directory_size == 0xffffffff ||
-                          directory_offset == 0xffffffff ||
-                          (*end_at >= 20 && u32(*tail, *end_at - 20) == large_directory_locator_mark);
+    const bool is_large =
+        entry_count == 0xffff || directory_size == 0xffffffff || directory_offset == 0xffffffff ||
+        (*end_at < 20 ? tail_start > 0 : u32(*tail, *end_at - 20) == large_directory_locator_mark);
     if (is_large || u16(end, 4) != 0 || u16(end, 6) != 0 || u16(end, 8) != entry_count ||
         directory_end_size + u16(end, 20) != end.size() || directory_offset + directory_size != end_offset) {
         return false;
