@@ -50,7 +50,7 @@ constexpr MetadataForm metadata_forms[] = {{"fabric.mod.json", label_of_fabric},
                                            {"META-INF/mods.toml", label_of_toml},
                                            {"META-INF/neoforge.mods.toml", label_of_toml}};
 
-std::optional<ModLabel> label_of_archive(const ZipReader& jar) {
+std::optional<ModLabel> label_of_archive(const ZipEntryReader& jar) {
     for (const auto& form : metadata_forms) {
         if (const auto text = or_empty([&] { return jar.read(form.entry, largest_metadata); }))
             return form.read(*text);
@@ -61,7 +61,7 @@ std::optional<ModLabel> label_of_archive(const ZipReader& jar) {
 }  // namespace
 
 std::optional<ModLabel> read_mod_label(const fs::path& archive) {
-    return or_empty([&] { return label_of_archive(ZipReader{archive}); });
+    return or_empty([&] { return label_of_archive(ZipEntryReader{archive}); });
 }
 
 std::optional<std::string> toml_key_value(std::string_view text, std::string_view key) {
