@@ -36,6 +36,10 @@ private:
 };
 
 TEST(SingleInstance, AFailedAcceptLeavesTheFirstListening) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers open a pipe to check an object's type, which no descriptor to spare turns into a report.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     const auto name = random_hex(16);
     auto first = SingleInstance::claim(name, {});
     ASSERT_TRUE(first);
