@@ -104,8 +104,9 @@ TEST_F(LibraryTest, RenamingNeitherHidesNorOverwrites) {
     EXPECT_EQ(rename("a"), "no error");
     EXPECT_EQ(rename("  Nej/lepší..  "), "no error");
     // Where names ignore case, the clip itself is not a file that holds the name.
-    EXPECT_EQ(error_of([&] { rename_clip(folder / "Nejlepší.mkv", "NEJLEPŠÍ"); }), "no error");
-    EXPECT_EQ(read_files(folder), (Files{{"NEJLEPŠÍ.mkv", "a"}, {"taken.mkv", "b"}}));
+    EXPECT_EQ(error_of([&] { rename_clip(folder / to_path("Nejlepší.mkv"), "NEJLEPŠÍ"); }), "no error");
+    EXPECT_EQ(error_of([&] { rename_clip(folder / to_path("NEJLEPŠÍ.mkv"), "Nejlepší"); }), "no error");
+    EXPECT_EQ(read_files(folder), (Files{{"Nejlepší.mkv", "a"}, {"taken.mkv", "b"}}));
 }
 
 TEST_F(LibraryTest, RenamingWaitsForASaveAndThenFindsTheNameTaken) {

@@ -125,7 +125,7 @@ ClipInfo rename_clip(const fs::path& path, const std::string& name) {
         std::error_code unknown;
         if (fs::equivalent(clip, renamed, unknown)) {
             // Only the case of its letters changes, on a system that ignores case in names.
-            fs::rename(clip, renamed);
+            platform::rename_without_replacing(clip, renamed);
             return clip_info(clips_dir(), renamed);
         }
         if (path_exists(renamed)) throw taken();
