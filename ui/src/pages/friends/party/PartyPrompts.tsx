@@ -1,4 +1,4 @@
-import { useRef, useState } from "react";
+import { type RefObject, useEffect, useRef, useState } from "react";
 import { Button, IconButton, PlayerFace } from "../../../components";
 import { type SocialEvent, social } from "../../../host";
 import { conceal, isRecord, toastError, tr, useHostEvent } from "../../../runtime";
@@ -50,10 +50,30 @@ function Prompt({ event, onAnswered }: { event: PromptEvent; onAnswered: () => v
   );
 }
 
+/** Lifts the toasts, which share the prompts' corner, above the prompts while any are shown. */
+function useLiftedToasts(stack: RefObject<HTMLDivElement | null>): void {
+  useEffect(() => {
+    const prompts = stack.current;
+    if (!prompts) return;
+    const root = document.documentElement.style;
+    const observer = new ResizeObserver(() => {
+      const height = prompts.offsetHeight;
+      root.setProperty("--prompts-height", height > 0 ? `${height + 8}px` : "0px");
+    });
+    observer.observe(prompts);
+    return () => {
+      observer.disconnect();
+      root.removeProperty("--prompts-height");
+    };
+  }, [stack]);
+}
+
 /** Party invites and warps, over every page. */
 export function PartyPrompts() {
   const [prompts, setPrompts] = useState<{ id: number; event: PromptEvent }[]>([]);
   const lastId = useRef(0);
+  const stack = useRef<HTMLDivElement>(null);
+  useLiftedToasts(stack);
   const remove = (id: number) => setPrompts((shown) => shown.filter((prompt) => prompt.id !== id));
 
   useHostEvent("social-event", (event) => {
@@ -67,7 +87,7 @@ export function PartyPrompts() {
   });
 
   return (
-    <div className="party-prompts">
+    <div className="party-prompts" ref={stack}>
       {prompts.map(({ id, event }) => (
         <Prompt key={id} event={event} onAnswered={() => remove(id)} />
       ))}
