@@ -58,14 +58,14 @@ Json parse_json(std::string_view text) {
     return parse(text, nullptr);
 }
 
-Json parse_json_strictly(std::string_view text) {
+Json parse_json_strictly(std::string_view text, const std::function<bool(std::string_view)>& matters) {
     if (text.starts_with("\xEF\xBB\xBF")) fail("unexpected byte-order mark");
     if (text.find('\0') != std::string_view::npos) fail("unexpected NUL character");
     std::set<std::string> keys;
     return parse(text, [&](int depth, Json::parse_event_t event, const Json& parsed) {
         if (depth == 1 && event == Json::parse_event_t::key) {
             const auto key = parsed.get<std::string>();
-            if (!keys.insert(key).second) fail("duplicate field `{}`", key);
+            if ((!matters || matters(key)) && !keys.insert(key).second) fail("duplicate field `{}`", key);
         }
         return true;
     });

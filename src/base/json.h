@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ using OrderedJson = nlohmann::ordered_json;
 
 /// Throws an `ErrorChain` that names line and column. Nesting that could overflow the stack is refused.
 Json parse_json(std::string_view text);
-/// Also refuses a byte-order mark and a top-level key that stands twice.
-Json parse_json_strictly(std::string_view text);
+/// Also refuses a byte-order mark and a top-level key that stands twice, of the keys that `matters` picks
+/// (all when it is empty).
+Json parse_json_strictly(std::string_view text, const std::function<bool(std::string_view)>& matters = {});
 std::optional<Json> try_parse_json(std::string_view text);
 
 std::string compact_json(const Json& value);

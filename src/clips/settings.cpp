@@ -32,22 +32,6 @@ bool is_setting_key(std::string_view key) {
     return keys.contains(key);
 }
 
-/// Strict, except that a key which is no setting may stand twice: the older application's file has others.
-Json parse_settings_file(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) fail("unexpected byte-order mark");
-    if (text.find('\0') != std::string_view::npos) fail("unexpected NUL character");
-    // First for nesting too deep to handle and for faults in the launcher's own words.
-    parse_json(text);
-    std::set<std::string, std::less<>> seen;
-    return Json::parse(text, [&](int depth, Json::parse_event_t event, const Json& parsed) {
-        if (depth == 1 && event == Json::parse_event_t::key) {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (is_setting_key(key) && !seen.insert(key).second) fail("duplicate field `{}`", key);
-        }
-        return true;
-    });
-}
-
 Guarded<ClipsSettings>& held_settings() {
     static Guarded<ClipsSettings> held{load_or_migrate_clips_settings()};
     return held;
@@ -103,7 +87,8 @@ fs::path clips_settings_path() {
 
 std::optional<ClipsSettings> load_clips_settings(const fs::path& file) {
     try {
-        return ClipsSettings::from_json(parse_settings_file(read_file(file)));
+        // A key that is no setting may stand twice: the older application's file has others.
+        return ClipsSettings::from_json(parse_json_strictly(read_file(file), is_setting_key));
     } catch (const ErrorChain&) {
         return std::nullopt;
     }

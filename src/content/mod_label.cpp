@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "base/zip_reader.h"
+#include "base/zip_entry_reader.h"
 #include "content/or_empty.h"
 
 namespace qm::content {

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "core/json_files.h"
 #include "game/option_lines.h"
+#include "instances/listing.h"
 
 namespace qm::game {
 namespace {
@@ -46,12 +47,7 @@ void leave_recording_mode(const fs::path& file, const fs::path& saved_copy) {
 
 bool has_sodium_jar(const fs::path& mods) {
     // A folder that cannot be listed holds no Sodium that the game could load either.
-    std::vector<fs::directory_entry> entries;
-    try {
-        entries = list_folder(mods);
-    } catch (const std::exception&) {
-    }
-    return std::ranges::any_of(entries, [](const auto& entry) {
+    return std::ranges::any_of(instances::list_folder_quietly(mods), [](const auto& entry) {
         return to_lower(file_name_of(entry.path())).starts_with("sodium-fabric");
     });
 }

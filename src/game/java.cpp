@@ -11,6 +11,7 @@
 #include "core/net/download.h"
 #include "core/net/http.h"
 #include "game/layout.h"
+#include "instances/listing.h"
 #include "platform/process.h"
 
 namespace qm::game {
@@ -136,12 +137,7 @@ std::optional<fs::path> find_javaw(const fs::path& folder, System system) {
     const auto program = fs::path{"bin"} / (system == System::Windows ? "javaw.exe" : "java");
     if (path_exists(folder / program)) return folder / program;
     // A runtime that cannot be looked into is no runtime: it is fetched again.
-    std::vector<fs::directory_entry> entries;
-    try {
-        entries = list_folder(folder);
-    } catch (const std::exception&) {
-    }
-    for (const auto& entry : entries) {
+    for (const auto& entry : instances::list_folder_quietly(folder)) {
         if (path_exists(entry.path() / program)) return entry.path() / program;
     }
     return std::nullopt;

@@ -1,4 +1,4 @@
-#include "base/zip_reader.h"
+#include "base/zip_entry_reader.h"
 
 #include <zlib.h>
 
