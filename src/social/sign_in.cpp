@@ -46,18 +46,20 @@ Json ask_with_microsoft_account(const Account& account) {
 }
 
 Json ask_with_stored_token(const Account& account) {
-    auto request = HttpRequest::get(social_address("/me"));
     const auto token = stored_social_token(account.id);
     if (!token) throw ErrorChain{needs_password};
-
-    // Only a request that got no reply at all leaves the token in doubt; every refusal costs it.
-    const auto reply = http_client().send(request.bearer(*token));
-    const Json me = reply.ok() ? read_social_reply(reply) : Json();
-    if (!equals_ignoring_case(text_at(me, "name"), account.username)) {
+    const auto forget_token = [&] {
         // A password sign-in may have stored a good token while the server was answering.
         if (stored_social_token(account.id) == token) save_social_session(account.id, std::nullopt);
         throw ErrorChain{needs_password};
-    }
+    };
+
+    // Only a refusal of the token, or a token of somebody else, costs it: after a server's hiccup the
+    // player must not need the password again.
+    const auto reply = http_client().send(HttpRequest::get(social_address("/me")).bearer(*token));
+    if (reply.status == 401) forget_token();
+    const Json me = read_social_reply(reply);
+    if (!equals_ignoring_case(text_at(me, "name"), account.username)) forget_token();
     return {{"token", *token}, {"uuid", json_at(me, "uuid")}, {"name", json_at(me, "name")}};
 }
 

@@ -27,10 +27,17 @@ test("an offline account needs its password once, and no secret is left readable
   launcher = await machine.start();
   expect(await launcher.invoke("social_status")).toEqual(SIGNED_OUT);
 
-  // A sign-in that got no answer keeps the token for the next try.
+  // A server that does not answer, fails, or asks for a longer wait than a sign-in has keeps the token.
+  const stored = home.text("social-sessions.json");
   service.down = true;
   expect(await launcher.failure("social_login")).toMatch(/^(?!QUELMAR)./);
   service.down = false;
+  const hiccups = [{ status: 500 }, { status: 503 }, { status: 429, headers: { "retry-after": "120" } }];
+  for (const hiccup of hiccups) {
+    service.fault({ path: "/social/me", times: 1, ...hiccup });
+    expect(await launcher.failure("social_login")).toBe("error");
+  }
+  expect(home.text("social-sessions.json")).toBe(stored);
   service.fault({ path: "/social/ws", times: 1, status: 403 });
   expect(await launcher.invoke("social_login")).toEqual(reply);
   await socialEvent(launcher, "offline");
@@ -46,8 +53,12 @@ test("an offline account needs its password once, and no secret is left readable
   expect(await launcher.failure("social_login")).toBe(NEEDS_PASSWORD);
   expect(home.json("social-sessions.json")).toEqual({});
 
+  // The name of the account, in any case of its letters, is the only one that the token is good for.
   await launcher.invoke("social_login_password", logIn);
-  service.fault({ path: "/social/me", times: 1, status: 500 });
+  const me = await launcher.invoke("social_get", { path: "/me" });
+  service.get("/social/me", { ...me, name: "sTEVE" });
+  expect(await launcher.invoke("social_login")).toMatchObject({ name: "sTEVE" });
+  service.get("/social/me", { ...me, name: "Steve2" });
   expect(await launcher.failure("social_login")).toBe(NEEDS_PASSWORD);
   expect(home.json("social-sessions.json")).toEqual({});
 });
