@@ -32,7 +32,8 @@ Json cached_social_get(Cosmetics list) {
     auto& slot = slot_of(list);
     const auto kept = slot.kept.copy();
     if (Clock::now() < kept.fresh_until) return kept.value;
-    if (!current_session()) return kept.value;
+    // A stale list may have been fetched for an account that is no longer signed in.
+    if (!current_session()) return Json::object();
     try {
         Json reply = social_get(slot.path);
         slot.kept.set({Clock::now() + 60s, reply});

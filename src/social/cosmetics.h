@@ -7,7 +7,8 @@ namespace qm::social {
 
 enum class Cosmetics { Pets, Capes, Skins };
 
-/// Never fails: without the server it answers the last list that it had, or an empty object.
+/// Never fails. Signed out, a list older than a minute answers an empty object; a failed request answers the
+/// last list that it had, however old, or an empty object.
 Json cached_social_get(Cosmetics list);
 void forget_cached(Cosmetics list);
 

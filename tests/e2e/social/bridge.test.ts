@@ -2,7 +2,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { png } from "../../stand-ins/fixtures";
 import { API_URL } from "../../stand-ins/maker";
 import { expect, type Machine, test, waitFor } from "../harness";
-import { Community } from "./community";
+import { Community, PASSWORD } from "./community";
 import { GameMod } from "./game-mod";
 
 const OK = { ok: true };
@@ -135,14 +135,24 @@ test("the lists of cosmetics are kept, and the own skin comes from the disk", as
   expect(home.bytes(own.file)).toEqual(png(64, 64));
 });
 
-test("the lists of cosmetics answer what they kept also while signed out", async ({ machine }) => {
-  const { mod, friend, launcher } = await startGame(machine);
+test("signed out, the lists of cosmetics answer only what they kept for less than a minute", async ({
+  machine,
+}) => {
+  const { mod, friend, launcher, server } = await startGame(machine);
   friend.profile = { pet: "fox" };
   expect(await mod.call("GET /pets")).toEqual({ [friend.uuid]: "fox" });
   await launcher.invoke("social_logout");
+  expect(await mod.call("GET /pets")).toEqual({ [friend.uuid]: "fox" });
   // Past the minute in which a kept list is answered without asking.
   await sleep(61_000);
+  expect(await mod.call("GET /pets")).toEqual({});
+  expect(server.service.requestsTo("/social/pets")).toHaveLength(1);
+
+  // The old list is still kept, for a server that fails once the player is back.
+  await launcher.invoke("social_login_password", { password: PASSWORD, register: false });
+  server.service.fault({ path: "/social/pets", times: 1, status: 500 });
   expect(await mod.call("GET /pets")).toEqual({ [friend.uuid]: "fox" });
+  expect(server.service.requestsTo("/social/pets")).toHaveLength(2);
 });
 
 test("parked polls delay nothing and wake together; parallel reports add up", async ({ machine }) => {
