@@ -40,11 +40,18 @@ test("publishing converts the clip and leaves no temporary file", async ({ machi
   };
 
   const outside = home.write("private.mp4", home.bytes(path));
-  await launcher.failure("clips_publish", { ...post, path: outside });
-  await launcher.failure("clips_publish", { ...post, path: home.write(`${path}.broken.mp4`, "no video") });
+  expect(await launcher.failure("clips_publish", { ...post, path: outside })).toBe(
+    "the file is not in the clips folder",
+  );
+  const broken = home.write(`${path}.broken.mp4`, "no video");
+  expect(await launcher.failure("clips_publish", { ...post, path: broken })).toContain("Invalid data");
   expect(service.requestsTo("/social/upload")).toEqual([]);
   service.fault({ path: "/social/upload", times: 1, status: 200 });
   expect(await launcher.failure("clips_publish", { ...post, path })).toBe("upload returned no url");
+  service.fault({ path: "/social/upload", times: 1, status: 503 });
+  expect(await launcher.failure("clips_publish", { ...post, path })).toBe("error");
+  // The page says what failed; the launcher's log has only the uploads.
+  expect(machine.stderr).not.toContain("ERROR");
 
   await launcher.invoke("clips_publish", { ...post, path });
   const published = feed.clips[0]?.post;
