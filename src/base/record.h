@@ -25,7 +25,7 @@
 // Any other type takes part through `static T from_json(const Json&)` and `Json to_json() const`.
 //
 // Reading is strict about kinds and ranges, skips unknown keys, and leaves a field whose key is missing at
-// its default.
+// its default. A value of the wrong kind is refused with the key that holds it and what was expected there.
 namespace qm {
 
 enum class Key { Optional, Required };
@@ -39,6 +39,19 @@ template <class T, template <class...> class Template>
 constexpr bool is_a = false;
 template <template <class...> class Template, class... Args>
 constexpr bool is_a<Template<Args...>, Template> = true;
+
+/// A value of the wrong kind, and the keys of the records that lead to it, outermost first.
+class Mismatch : public ErrorChain {
+public:
+    Mismatch(std::string found, std::string keys = {});
+
+    /// The same mismatch, one record further out.
+    Mismatch under(std::string_view key) const;
+
+private:
+    std::string found_;
+    std::string keys_;
+};
 
 [[noreturn]] void fail_mismatch(const Json& found, std::string_view expected);
 [[noreturn]] void fail_missing(std::string_view key);
@@ -80,7 +93,11 @@ void read_fields(const Json& value, Record& record, std::string_view expected = 
     if (!value.is_object()) record_detail::fail_mismatch(value, expected);
     Record::fields(record, [&]<class Field>(std::string_view key, Field& field, Key need = Key::Optional) {
         if (value.contains(key)) {
-            field = from_json<Field>(json_at(value, key));
+            try {
+                field = from_json<Field>(json_at(value, key));
+            } catch (const record_detail::Mismatch& mismatch) {
+                throw mismatch.under(key);
+            }
         } else if (need == Key::Required) {
             record_detail::fail_missing(key);
         }

@@ -38,7 +38,7 @@ fs::path instance_file(const InstanceId& id) {
 }
 
 void refuse_missing_instance(std::string_view id) {
-    throw Refusal{tr("Instance {} neexistuje", "Instance {} doesn't exist", id)};
+    throw MissingInstance{tr("Instance {} neexistuje", "Instance {} doesn't exist", id)};
 }
 
 Instance load_instance(const InstanceId& id) {

@@ -97,7 +97,13 @@ fs::path instance_dir(const InstanceId& id);
 fs::path game_dir(const InstanceId& id);
 fs::path instance_file(const InstanceId& id);
 
-/// Throws "Instance … doesn't exist".
+/// "Instance … doesn't exist": an id that names no instance, or one whose record cannot be read.
+class MissingInstance : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+/// Throws `MissingInstance`.
 [[noreturn]] void refuse_missing_instance(std::string_view id);
 
 /// The record's id is always the one asked for, whatever a file copied by hand says.

@@ -68,8 +68,37 @@ TEST_F(Optimizer, TurnsOffOptiFineBesideSodiumAndCopiesThatTheGameDidNotLoad) {
     EXPECT_THAT(planned(strong), ElementsAre("disable:OptiFabric-1.jar", "disable:lib-2.jar"));
 }
 
+TEST_F(Optimizer, ReadsMetadataForTheDuplicateCheckAsItStands) {
+    write_zip(mods / "lib-1.jar", {{"fabric.mod.json", R"({"id": "lib", "version": "1"})"}});
+    const std::pair<const char*, std::string> copies[] = {
+        {"lib-0.jar", R"({"id": "lib", "version": "0"})"},
+        {"lib-c.jar", "\x01\xC2\x85{\"id\": \"lib\", \"version\": \"2\"}\n\x7F"},
+        {"lib-d.jar", "{\"id\": \"lib\", \"version\": \"3\", \"description\": \"a\nb\"}"},
+        {"lib-e.jar", R"({"id": "lib", "version": 4})"},
+        {"lib-f.jar", "\xEF\xBB\xBF{\"id\": \"lib\", \"version\": \"5\"}"},
+    };
+    for (const auto& [file, metadata] : copies) write_zip(mods / file, {{"fabric.mod.json", metadata}});
+    write_file(game / "logs" / "latest.log", "Loading 6 mods:\n\t- lib 1\n");
+    EXPECT_THAT(planned(strong), ElementsAre("disable:lib-0.jar", "disable:lib-c.jar"));
+}
+
+TEST_F(Optimizer, ReadsOptionsLineByLineAndLeavesAFileThatIsNotTextAlone) {
+    // The file, what a weak computer is offered, and the file after "opt:maxFps=260".
+    const std::tuple<std::string, Texts, std::string> cases[] = {
+        {"maxFps\nmaxFps:60\n", {}, "maxFps:260\nmaxFps:60\n"},
+        {"maxFps:60\r\nlang:\xE9\n", {}, "maxFps:60\r\nlang:\xE9\n"},
+        {"renderClouds:\"\"true\"\"", {"opt:renderClouds=\"fast\": On > Fast"}, "renderClouds:\"\"true\"\""},
+    };
+    for (const auto& [options, changes, applied] : cases) {
+        write_file(game / "options.txt", options);
+        EXPECT_EQ(planned(weak), changes) << options;
+        apply_optimization(id, {"opt:maxFps=260"});
+        EXPECT_EQ(read_file(game / "options.txt"), applied) << options;
+    }
+}
+
 TEST_F(Optimizer, ChangesOnlyWhatWasChosenAndUndoesItByteForByte) {
-    write_files(game, {{"options.txt", "lastServer:\r\nname:\xE9\nmaxFps:60\r\n\nmaxFps:30\nodd"},
+    write_files(game, {{"options.txt", "lastServer:\r\nname:é\nmaxFps:60\r\n\nmaxFps:30\nodd"},
                        {"config/sodium-options.json", R"({"quality": 1})"},
                        {"mods/a.jar", "a"},
                        {"mods/a.jar.disabled", "older a"}});
@@ -79,7 +108,7 @@ TEST_F(Optimizer, ChangesOnlyWhatWasChosenAndUndoesItByteForByte) {
         apply_optimization(id, {"ram:4G", "ram:+4096", "ram:1", "sodium", "opt:maxFps=260", "opt:absent=1",
                                 "opt:odd", "opt:name=x\nfov:1", "disable:a.jar", "disable:../options.txt"});
     EXPECT_THAT(result.applied, ElementsAre("disable:a.jar", "opt:maxFps", "sodium", "ram"));
-    EXPECT_EQ(read_file(game / "options.txt"), "lastServer:\r\nname:\xE9\nmaxFps:260\r\n\nmaxFps:30\nodd");
+    EXPECT_EQ(read_file(game / "options.txt"), "lastServer:\r\nname:é\nmaxFps:260\r\n\nmaxFps:30\nodd");
     EXPECT_THAT(read_file(game / "config" / "sodium-options.json"), HasSubstr("\"quality\": 1"));
     EXPECT_EQ(instances::load_instance(id).ram_mb, 4096u);
 

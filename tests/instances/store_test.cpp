@@ -59,6 +59,25 @@ TEST_F(InstanceStore, ListsByLatestActivityAndSkipsWhatIsBroken) {
     EXPECT_THAT(error_of([] { load_instance("mistyped"); }), HasSubstr("u32"));
 }
 
+TEST_F(InstanceStore, AValueOfTheWrongKindIsRefusedWithItsKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ramMb": 4294967296})", "invalid value for `ramMb`: number `4294967296`, expected u32"},
+        {R"({"width": -1})", "invalid value for `width`: number `-1`, expected u32"},
+        {R"({"height": 2048.0})", "invalid value for `height`: number `2048.0`, expected u32"},
+        {R"({"name": null})", "invalid value for `name`: null, expected a string"},
+        {R"({"created": "now"})", "invalid value for `created`: string, expected i64"},
+        {R"({"lightMode": 1})", "invalid value for `lightMode`: number `1`, expected a boolean"},
+        {R"({"modProfiles": {"p": [1]}})", "invalid value for `modProfiles`: number `1`, expected a string"},
+        {R"({"modProfiles": null})", "invalid value for `modProfiles`: null, expected a map"},
+        {"[]", "invalid value: array, expected an object"},
+    };
+    for (const auto& [record, error] : cases) {
+        write_file(instance_file("a"), record);
+        EXPECT_EQ(error_of([] { load_instance("a"); }), error) << record;
+        EXPECT_EQ(read_file(instance_file("a")), record);
+    }
+}
+
 TEST_F(InstanceStore, NoIdOrSubFolderLeadsOutside) {
     write_files(data_dir(), {{"instance.json", "{}"}, {"instances/a/instance.json", "{}"}});
     const auto before = read_files(data_dir());

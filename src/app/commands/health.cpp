@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/commands/areas.h"
 #include "base/text.h"
 #include "game/game_log.h"
@@ -12,12 +14,22 @@ namespace {
 
 using namespace health;
 
-/// `work`, ending the instance's progress task however it turns out.
-template <class Result, class... Rest>
-auto as_progress_task(Result (*work)(const InstanceId&, Rest...)) {
-    return [work](const InstanceId& instance, Rest... rest) {
-        const ProgressTask progress{instance.text()};
-        return work(instance, rest...);
+/// Whether a command ends the instance's progress task, however its work turns out.
+enum class Progress { Untouched, Ends };
+
+/// `work` on the instance that the first argument names. Here an instance that cannot be read is a fault that
+/// the log must show, as every other failure of these commands; elsewhere it is a sentence for the player.
+template <Progress progress = Progress::Untouched, class Result, class... Rest>
+auto on_instance(Result (*work)(const InstanceId&, Rest...)) {
+    return [work](const std::string& instance, Rest... rest) -> Result {
+        try {
+            const InstanceId id{instance};
+            std::optional<ProgressTask> task;
+            if constexpr (progress == Progress::Ends) task.emplace(instance);
+            return work(id, rest...);
+        } catch (const instances::MissingInstance& missing) {
+            throw ErrorChain{missing.message()};
+        }
     };
 }
 
@@ -39,17 +51,17 @@ FixResult repair_crash(const InstanceId& instance) {
 void add_health_commands(CommandTable& table) {
     table.task("analyze_crash", {"id"}, analyze_crash);
     table.task("check_compat", {"instance"}, check_compat);
-    table.task("fix_compat", {"instance"}, as_progress_task(fix_mod_compat));
+    table.task("fix_compat", {"instance"}, on_instance<Progress::Ends>(fix_mod_compat));
 
-    table.task("repair_crash", {"instance"}, as_progress_task(repair_crash));
-    table.task("repair_plan", {"instance"}, plan_repairs);
-    table.task("repair_apply", {"instance", "ids"}, as_progress_task(apply_repairs));
-    table.task("repair_undo", {"instance"}, undo_repairs);
+    table.task("repair_crash", {"instance"}, on_instance<Progress::Ends>(repair_crash));
+    table.task("repair_plan", {"instance"}, on_instance(plan_repairs));
+    table.task("repair_apply", {"instance", "ids"}, on_instance<Progress::Ends>(apply_repairs));
+    table.task("repair_undo", {"instance"}, on_instance(undo_repairs));
 
-    table.task("optimize_instance", {"instance"}, install_performance_mods);
-    table.task("optimize_plan", {"instance"}, plan_optimization);
-    table.task("optimize_apply", {"instance", "ids"}, as_progress_task(apply_optimization));
-    table.task("optimize_undo", {"instance"}, undo_optimization);
+    table.task("optimize_instance", {"instance"}, on_instance(install_performance_mods));
+    table.task("optimize_plan", {"instance"}, on_instance(plan_optimization));
+    table.task("optimize_apply", {"instance", "ids"}, on_instance<Progress::Ends>(apply_optimization));
+    table.task("optimize_undo", {"instance"}, on_instance(undo_optimization));
 }
 
 }  // namespace qm::app

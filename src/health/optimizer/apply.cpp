@@ -32,6 +32,8 @@ void install_mods(OptimizeResult& result, const Instance& instance, OptimizeBack
 void set_options(OptimizeResult& result, const fs::path& file, const Texts& assignments) {
     if (assignments.empty() || !is_file(file)) return;
     auto text = read_file(file);
+    // Its lines cannot be told apart, and a guess could cost the player every setting.
+    if (!is_utf8(text)) return;
     for (const auto& assignment : assignments) {
         const auto sign = assignment.find('=');
         const auto key = assignment.substr(0, sign);

@@ -2,11 +2,65 @@
 
 #include <algorithm>
 
+#include "base/tasks.h"
 #include "base/text.h"
+#include "base/zip_reader.h"
+#include "content/or_empty.h"
 #include "health/compat/versions.h"
 
 namespace qm::health {
 namespace {
+
+constexpr std::size_t largest_metadata = 4 << 20;
+constexpr std::size_t archives_at_a_time = 4;
+
+/// Of UTF-8 text, the control characters U+0000 to U+001F and U+007F to U+009F.
+std::size_t control_length(std::string_view text, bool at_end) {
+    if (text.empty()) return 0;
+    const auto last = static_cast<unsigned char>(at_end ? text.back() : text.front());
+    if (last <= 0x1F || last == 0x7F) return 1;
+    // U+0080 to U+009F are two bytes, the first 0xC2, which never continues another character.
+    const auto pair =
+        at_end ? text.substr(text.size() - std::min<std::size_t>(2, text.size())) : text.substr(0, 2);
+    const bool is_c1 = pair.size() == 2 && pair[0] == '\xC2' && static_cast<unsigned char>(pair[1]) <= 0x9F;
+    return is_c1 ? 2 : 0;
+}
+
+std::string_view without_control_ends(std::string_view text) {
+    while (const auto length = control_length(text, false)) text.remove_prefix(length);
+    while (const auto length = control_length(text, true)) text.remove_suffix(length);
+    return text;
+}
+
+/// The id and version of a jar's metadata, read as it stands: unlike `read_mod_metadata`, it takes no line
+/// break inside a text, and a version must be written out.
+std::optional<ModMeta> read_id_and_version(const fs::path& jar) {
+    return content::or_empty([&]() -> std::optional<ModMeta> {
+        const auto text = ZipReader{jar}.read("fabric.mod.json", largest_metadata);
+        if (!text || !is_utf8(*text)) return std::nullopt;
+        const auto root =
+            parse_json_strictly(without_control_ends(*text), [](std::string_view) { return false; });
+        auto id = as_text(json_at(root, "id"));
+        auto version = as_text(json_at(root, "version"));
+        if (!id || !version) return std::nullopt;
+        return ModMeta{.id = std::move(*id), .version = std::move(*version), .file = file_name_of(jar)};
+    });
+}
+
+/// In the order of the folder.
+std::vector<ModMeta> read_jars(const InstanceId& instance) {
+    const auto folder = mods_dir(instance);
+    const auto names = list_jar_names(folder);
+    std::vector<std::optional<ModMeta>> found(names.size());
+    parallel_for(names.size(), archives_at_a_time, [&](std::size_t index) {
+        found[index] = read_id_and_version(folder / to_path(names[index]));
+    });
+    std::vector<ModMeta> jars;
+    for (auto& jar : found) {
+        if (jar) jars.push_back(std::move(*jar));
+    }
+    return jars;
+}
 
 /// The loader lists what it loads as a tree of lines such as "   |-- sodium 0.5.8".
 std::optional<std::string> loaded_version_in_log(const Texts& log, const std::string& id) {
@@ -26,9 +80,7 @@ std::optional<std::string> loaded_version_in_log(const Texts& log, const std::st
 }  // namespace
 
 std::vector<ModMeta> find_older_duplicates(const InstanceId& instance) {
-    auto mods = read_mods(instance);
-    std::erase_if(mods, [](const ModMeta& mod) { return mod.version == unknown_version; });
-    const auto duplicated = duplicated_mods(mods);
+    const auto duplicated = duplicated_mods(read_jars(instance));
     if (duplicated.empty()) return {};
 
     const auto log = split_lines(latest_log(instance));

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "content/or_empty.h"
 #include "core/hardware.h"
 #include "core/language.h"
 #include "core/settings.h"
@@ -60,8 +59,7 @@ void propose_disabling_duplicates(Changes& changes, const InstanceId& instance) 
 }
 
 void propose_video_settings(Changes& changes, const fs::path& game_folder, Tier tier) {
-    const auto options =
-        content::or_empty([&] { return game::read_option_lines(game::options_file(game_folder)); });
+    const auto options = read_game_options(game::options_file(game_folder));
     std::ranges::move(plan_video_changes(options, tier), std::back_inserter(changes));
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "core/language.h"
+#include "health/game_files.h"
 
 namespace qm::health {
 namespace {
@@ -78,8 +79,14 @@ bool is_among(std::string_view words, std::string_view word) {
     return std::ranges::count(split_words(words), word) > 0;
 }
 
+std::string_view without_quotes(std::string_view text) {
+    const auto first = text.find_first_not_of('"');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of('"') - first + 1);
+}
+
 std::string video_option_label(std::string_view key, std::string_view written) {
-    const auto value = without_suffix(without_prefix(trim(written), "\""), "\"");
+    const auto value = without_quotes(trim(written));
     for (const auto& name : value_names) {
         if (is_among(name.keys, key) && is_among(name.values, value)) return tr(name.czech, name.english);
     }
@@ -89,6 +96,15 @@ std::string video_option_label(std::string_view key, std::string_view written) {
 }
 
 }  // namespace
+
+game::OptionLines read_game_options(const fs::path& file) {
+    game::OptionLines options;
+    for (const auto& line : split_lines(try_read_text(file).value_or(""))) {
+        const auto colon = line.find(':');
+        options.push_back({line.substr(0, colon), colon == std::string::npos ? "" : line.substr(colon + 1)});
+    }
+    return options;
+}
 
 std::vector<OptimizeChange> plan_video_changes(const game::OptionLines& options, Tier tier) {
     std::vector<OptimizeChange> changes;
@@ -106,11 +122,19 @@ std::vector<OptimizeChange> plan_video_changes(const game::OptionLines& options,
 
 bool replace_option(std::string& text, std::string_view key, std::string_view value) {
     if (contains(key, ":") || contains(key, "\n") || contains(value, "\n")) return false;
-    const auto line = ('\n' + text).find(fmt::format("\n{}:", key));
-    if (line == std::string::npos) return false;
-    const auto start = line + key.size() + 1;
-    text.replace(start, text.find_first_of("\r\n", start) - start, value);
-    return true;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto line_break = text.find('\n', start);
+        auto end = std::min(line_break, text.size());
+        if (line_break != std::string::npos && end > start && text[end - 1] == '\r') --end;
+        const std::string_view line{text.data() + start, end - start};
+        if (line.substr(0, line.find(':')) == key) {
+            text.replace(start + key.size(), end - start - key.size(), fmt::format(":{}", value));
+            return true;
+        }
+        if (line_break == std::string::npos) break;
+        start = line_break + 1;
+    }
+    return false;
 }
 
 }  // namespace qm::health
