@@ -83,7 +83,8 @@ test.runIf(SAMPLES)(
     const for1201 = await offered("neoforge", "1.20.1");
     expect(for1201).toHaveLength(61);
     expect(for1201).toEqual(expect.arrayContaining(["1.20.1-47.1.106", "1.20.1-47.1.28", "1.20.1-47.1.5"]));
-    expect(for1201.filter((build) => build.endsWith("47.1.82") || build.endsWith("47.1.7"))).toEqual([]);
+    const withoutInstaller = ["47.1.82", "1.20.1-47.1.82", "1.20.1-47.1.7"];
+    expect(for1201.filter((build) => withoutInstaller.includes(build))).toEqual([]);
     const for261 = await offered("neoforge", "26.1");
     expect([for261.length, for261.filter((build) => build.includes("+"))]).toEqual([18, []]);
     expect(await offered("neoforge", "26.1-snapshot-3")).toEqual(["26.1.0.0-alpha.7+snapshot-3"]);
