@@ -1,5 +1,6 @@
 #include "game/forge_installer.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "base/digest.h"
@@ -27,6 +28,16 @@ fs::path unfinished_mark(const std::string& id) {
     return version_json_path(id).parent_path() / ".unfinished";
 }
 
+std::string_view loader_name(const std::string& loader) {
+    return loader == "forge" ? "Forge" : "NeoForge";
+}
+
+ErrorChain not_installable(const std::string& loader, const std::string& build) {
+    return ErrorChain{tr("{} {} nejde nainstalovat, protože pro něj neexistuje instalátor.",
+                         "{} {} can't be installed, as there is no installer for it.", loader_name(loader),
+                         build)};
+}
+
 std::string installer_url(const LoaderChoice& choice, const std::string& version) {
     const bool is_forge = choice.loader == "forge";
     const MavenName name{is_forge ? "net.minecraftforge" : "net.neoforged",
@@ -38,7 +49,12 @@ fs::path download_installer(const LoaderChoice& choice, const std::string& versi
     const auto file =
         child_path(cache_dir() / "installers", fmt::format("{}-{}-installer.jar", choice.loader, version));
     const auto url = installer_url(choice, version);
-    const auto sha1 = to_ascii_lower(trim(fetch_bytes(url + ".sha1")).substr(0, 40));
+    const auto digest = with_context("GET " + url + ".sha1",
+                                     [&] { return http_client().send(HttpRequest::get(url + ".sha1")); });
+    // The lists name a few builds that the repository has no installer for.
+    if (digest.status == 404) throw not_installable(choice.loader, version);
+    if (!digest.ok()) fail("GET {}.sha1 -> {}", url, status_text(digest.status));
+    const auto sha1 = to_ascii_lower(trim(digest.body).substr(0, 40));
     if (!is_file(file) || hex_digest_of_file(Hash::Sha1, file) != sha1) {
         download_afresh({.url = url, .path = file, .sha1 = sha1});
     }
@@ -58,22 +74,76 @@ std::string last_lines(const platform::Finished& run) {
     return join(lines, "\n");
 }
 
+/// Whether a version file is NeoForge's rather than Forge's, which its libraries tell.
+bool is_neoforge_version(const Json& version) {
+    return std::ranges::any_of(list_at(version, "libraries"), [](const Json& library) {
+        return text_at(library, "name").starts_with("net.neoforged");
+    });
+}
+
+/// What lies under a version id that an installer is to write, taken away until it is put back. Meanwhile the
+/// id counts as unfinished, so that a launcher that is ended before then installs it again.
+class KeptVersion {
+public:
+    explicit KeptVersion(std::string id)
+        : id_{std::move(id)},
+          file_{try_read_file(version_json_path(id_))},
+          finished_{file_ && !path_exists(unfinished_mark(id_))} {
+        replace_file(unfinished_mark(id_), "");
+        fs::remove(version_json_path(id_));
+    }
+
+    void put_back() const {
+        const auto file = version_json_path(id_);
+        if (file_) {
+            replace_file(file, *file_);
+            if (finished_) fs::remove(unfinished_mark(id_));
+            return;
+        }
+        fs::remove(file);
+        fs::remove(unfinished_mark(id_));
+        std::error_code unless_empty;
+        fs::remove(file.parent_path(), unless_empty);
+    }
+
+private:
+    std::string id_;
+    std::optional<std::string> file_;
+    bool finished_;
+};
+
+/// Runs the installer, which writes the version `written`, and installs that as `id`.
 void run_installer(const fs::path& installer, const Java& java, const std::string& loader,
-                   const std::string& id) {
+                   const std::string& written, const std::string& id) {
     // The installer refuses a folder that does not look like the vendor launcher's.
     const auto profiles = meta_dir() / "launcher_profiles.json";
     if (!path_exists(profiles)) replace_file(profiles, R"({"profiles":{}})");
 
     replace_file(unfinished_mark(id), "");
-    const auto run = platform::run_program(
-        {.program = find_java_exe(java.program),
-         .arguments = {"-jar", to_text(installer), "--installClient", to_text(meta_dir())},
-         .working_folder = installer.parent_path(),
-         .ends_with_launcher = true});
-    if (run.exit_code != 0 || !is_file(version_json_path(id))) {
-        throw ErrorChain{
-            tr("Instalace {} selhala:\n{}", "Installing {} failed:\n{}", loader, last_lines(run))};
+    // Where the installer writes under another id, such as that of Forge's build of the same number, the
+    // build that may lie there stays as it was.
+    std::optional<KeptVersion> kept;
+    if (written != id) kept.emplace(written);
+    try {
+        const auto run = platform::run_program(
+            {.program = find_java_exe(java.program),
+             .arguments = {"-jar", to_text(installer), "--installClient", to_text(meta_dir())},
+             .working_folder = installer.parent_path(),
+             .ends_with_launcher = true});
+        if (run.exit_code != 0 || !is_file(version_json_path(written))) {
+            throw ErrorChain{
+                tr("Instalace {} selhala:\n{}", "Installing {} failed:\n{}", loader, last_lines(run))};
+        }
+        if (kept) {
+            auto version = read_file_checked(version_json_path(written));
+            version["id"] = id;
+            write_json(version_json_path(id), version);
+        }
+    } catch (...) {
+        if (kept) kept->put_back();
+        throw;
     }
+    if (kept) kept->put_back();
     fs::remove(unfinished_mark(id));
 }
 
@@ -88,7 +158,8 @@ std::string required_text(const Json& value, std::string_view error) {
 std::string install_with_installer(const LoaderChoice& choice, const ProgressTask& progress) {
     const auto& loader = choice.loader;
     const auto build = loader == "forge" ? full_forge_version(choice.game, choice.version)
-                                         : full_neoforge_version(choice.game, choice.version);
+                                         : with_game_in_front(loader, choice.game, choice.version);
+    if (!has_installer(loader, choice.game, build)) throw not_installable(loader, build);
     // Installers rewrite libraries that they share, so two must not run side by side.
     const std::lock_guard one_at_a_time{store_lock(cache_dir() / "installers")};
 
@@ -98,14 +169,16 @@ std::string install_with_installer(const LoaderChoice& choice, const ProgressTas
     if (!entry) return install_legacy_forge(installer, choice.game);
 
     const auto own_version = parse_json(*entry);
-    const auto id = required_text(json_at(own_version, "id"), "version.json bez id");
-    if (is_version_installed(id)) return id;
+    const auto written = required_text(json_at(own_version, "id"), "version.json bez id");
+    // NeoForge's builds for 1.20.1 write the ids of Forge's, which has builds of the same numbers.
+    const auto id = loader == "neoforge" ? "neoforge-" + build : written;
+    if (is_installed_as(id, loader)) return id;
 
     const auto version = with_inherited(own_version);
     resolve_libraries(version, progress);
     const auto java = ensure_java(choice.java_path, java_major_version(version), progress);
     progress.report(tr("Instaluji {} {}", "Installing {} {}", loader, build));
-    run_installer(installer, java, loader, id);
+    run_installer(installer, java, loader, written, id);
     return id;
 }
 
@@ -139,6 +212,13 @@ std::string install_legacy_forge(const fs::path& installer, const std::string& g
 
 bool is_version_installed(const std::string& id) {
     return is_file(version_json_path(id)) && !path_exists(unfinished_mark(id));
+}
+
+bool is_installed_as(const std::string& id, const std::string& loader) {
+    if (!is_version_installed(id)) return false;
+    if (loader != "forge" && loader != "neoforge") return true;
+    const auto version = try_parse_json(try_read_file(version_json_path(id)).value_or(""));
+    return version && is_neoforge_version(*version) == (loader == "neoforge");
 }
 
 }  // namespace qm::game

@@ -8,7 +8,8 @@
 namespace qm::game {
 
 /// Downloads, checks and runs the installer of Forge or NeoForge; answers the id of the version to launch.
-/// The choice must name its loader version.
+/// The choice must name its loader version. A build without an installer fails with a sentence that says
+/// so. NeoForge's versions are installed as "neoforge-" and the build, whatever id the installer writes.
 std::string install_with_installer(const LoaderChoice& choice, const ProgressTask& progress);
 
 /// Installs from an old Forge installer, which only carries a version file and one library, without Java.
@@ -16,5 +17,9 @@ std::string install_legacy_forge(const fs::path& installer, const std::string& g
 
 /// Whether the version's file is there and no installer stopped half-way after writing it.
 bool is_version_installed(const std::string& id);
+
+/// Whether the version is installed as a version of that loader. Forge and NeoForge write some builds
+/// under the same ids, so for them the version file must also be that loader's.
+bool is_installed_as(const std::string& id, const std::string& loader);
 
 }  // namespace qm::game

@@ -23,14 +23,14 @@ std::string install_meta_profile(const LoaderChoice& choice, const ProgressTask&
 
 std::string install_loader_profile(LoaderChoice choice, const ProgressTask& progress) {
     const bool has_meta_service = choice.loader == "fabric" || choice.loader == "quilt";
-    const bool has_installer = choice.loader == "forge" || choice.loader == "neoforge";
-    if (!has_meta_service && !has_installer) return choice.game;
+    const bool runs_installer = choice.loader == "forge" || choice.loader == "neoforge";
+    if (!has_meta_service && !runs_installer) return choice.game;
 
     if (choice.version.empty()) {
         choice.version =
             pick_loader_version(loader_versions(choice.loader, choice.game), choice.loader, choice.game);
     }
-    return has_installer ? install_with_installer(choice, progress) : install_meta_profile(choice, progress);
+    return runs_installer ? install_with_installer(choice, progress) : install_meta_profile(choice, progress);
 }
 
 }  // namespace qm::game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -19,6 +20,12 @@ const std::string neoforge_lists = "https://maven.neoforged.net/api/maven/versio
 
 /// The game versions whose NeoForge builds lie under Forge's artifact.
 constexpr std::string_view games_on_forge_artifact[] = {"1.20.1"};
+
+/// Listed by the repository, which has no installer for them. The bare ones of Forge's artifact, such as
+/// "47.1.82", are never offered, as they lack the game version in front.
+constexpr std::string_view neoforge_builds_without_installer[] = {"1.20.1-47.1.7"};
+
+constexpr long first_forge_installer[] = {1, 6, 1};
 
 Entries meta_versions(const std::string& loader, const std::string& game) {
     const auto builds = fetch_json(loader_meta_url(loader, game));
@@ -52,6 +59,7 @@ bool is_build(std::string_view build, const std::string& wanted) {
 }
 
 Entries forge_versions(const std::string& game) {
+    if (!has_installer("forge", game, "")) return {};
     const auto builds = forge_builds(game);
     const auto recommended = recommended_forge(game);
     Entries entries;
@@ -69,11 +77,18 @@ std::string neoforge_prefix(const std::string& game) {
     return std::string{without_prefix(join(numbers, "."), "1.")} + ".";
 }
 
-/// "47.1.106" as {47, 1, 106}; a part that is no number counts as 0.
-std::vector<long> build_numbers(std::string_view build) {
-    std::vector<long> numbers;
-    for (const auto& part : split(build, ".")) numbers.push_back(parse_number<long>(part).value_or(0));
-    return numbers;
+/// A snapshot or pre-release is named after its release: "26.1-snapshot-3" is {"26.1", "snapshot-3"}.
+std::pair<std::string, std::string> release_and_stage(const std::string& game) {
+    const auto dash = game.find('-');
+    if (dash == std::string::npos) return {game, ""};
+    return {game.substr(0, dash), game.substr(dash + 1)};
+}
+
+/// The stage of the game that a build is made for, behind a "+": "26.1.0.0-alpha.7+snapshot-3" is for
+/// "snapshot-3"; a build of the release has none.
+std::string_view stage_of_build(std::string_view build) {
+    const auto plus = build.find('+');
+    return plus == std::string_view::npos ? "" : build.substr(plus + 1);
 }
 
 /// Oldest first.
@@ -83,24 +98,30 @@ std::vector<std::string> neoforge_builds(const std::string& artifact) {
 
 Entries neoforge_versions(const std::string& game) {
     const auto artifact = neoforge_artifact(game);
-    const auto builds = neoforge_builds(artifact);
-    // The Forge artifact names its builds after the game version, all but a few that it lists bare.
-    const auto prefix = artifact == "forge" ? game + "-" : neoforge_prefix(game);
-    const auto is_for_game = [&](const std::string& build) {
-        return build.starts_with(prefix) || (artifact == "forge" && !build.starts_with("1."));
+    const auto [release, stage] = release_and_stage(game);
+    // The Forge artifact names its builds after the game version.
+    const auto prefix = artifact == "forge" ? game + "-" : neoforge_prefix(release);
+    const auto is_offered = [&](const std::string& build) {
+        return build.starts_with(prefix) && stage_of_build(build) == stage &&
+               has_installer("neoforge", game, build);
     };
     Entries entries;
-    for (const auto& build : builds | std::views::reverse) {
-        if (is_for_game(build))
+    for (const auto& build : neoforge_builds(artifact) | std::views::reverse) {
+        if (is_offered(build))
             entries.push_back({build, !contains(build, "beta") && !contains(build, "alpha")});
     }
-    // The bare ones are listed last, whatever their number.
-    if (artifact == "forge") {
-        std::ranges::stable_sort(entries, std::ranges::greater{}, [&](const LoaderVersionEntry& entry) {
-            return build_numbers(without_prefix(entry.version, prefix));
-        });
-    }
     return entries;
+}
+
+/// "1.7.10_pre4" as {1, 7, 10}: the leading digits of each level, up to the first level without any.
+std::vector<long> release_numbers(std::string_view game) {
+    std::vector<long> numbers;
+    for (const auto& level : split(game, ".")) {
+        const auto digits = level.substr(0, level.find_first_not_of("0123456789"));
+        if (digits.empty()) break;
+        numbers.push_back(parse_number<long>(digits).value_or(0));
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -151,18 +172,12 @@ std::string with_game_in_front(const std::string& loader, const std::string& gam
     return fmt::format("{}-{}", game, version);
 }
 
-std::string full_neoforge_version(const std::string& game, const std::string& version) {
-    if (!names_builds_after_game("neoforge", game) || version.empty()) return version;
-    const auto bare = std::string{without_prefix(version, game + "-")};
-    const auto wanted = with_game_in_front("neoforge", game, bare);
-    try {
-        // A few builds on Forge's artifact were published without the game version in front.
-        const auto builds = neoforge_builds(neoforge_artifact(game));
-        if (!std::ranges::count(builds, wanted) && std::ranges::count(builds, bare)) return bare;
-    } catch (const ErrorChain&) {
-        // Without the list, the usual form is still right for all but those few.
-    }
-    return wanted;
+bool has_installer(const std::string& loader, const std::string& game, const std::string& build) {
+    // Forge's installers begin with 1.6.1; those for 1.5.2 predate the version files of today's.
+    if (loader == "forge")
+        return !std::ranges::lexicographical_compare(release_numbers(game), first_forge_installer);
+    if (loader == "neoforge") return std::ranges::count(neoforge_builds_without_installer, build) == 0;
+    return true;
 }
 
 }  // namespace qm::game

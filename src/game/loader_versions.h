@@ -17,7 +17,8 @@ struct LoaderVersionEntry {
     }
 };
 
-/// Newest first.
+/// Newest first, and only those that can be installed. A NeoForge build made for a snapshot or a
+/// pre-release is listed for that game version, not for its release.
 std::vector<LoaderVersionEntry> loader_versions(const std::string& loader, const std::string& game);
 
 /// The newest stable version, else the newest. Throws when there is none.
@@ -44,9 +45,8 @@ bool names_builds_after_game(const std::string& loader, const std::string& game)
 std::string with_game_in_front(const std::string& loader, const std::string& game,
                                const std::string& version);
 
-/// The name of a NeoForge build in its repository, given with or without the game version in front: as
-/// `with_game_in_front`, except for the few builds on Forge's artifact that are listed without the game
-/// version.
-std::string full_neoforge_version(const std::string& game, const std::string& version);
+/// Whether the loader's repository has an installer for a build (its name there), as far as that is known
+/// without asking it. Loaders without installers have one for every build.
+bool has_installer(const std::string& loader, const std::string& game, const std::string& build);
 
 }  // namespace qm::game

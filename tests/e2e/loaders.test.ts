@@ -1,10 +1,21 @@
-import { existsSync, rmSync } from "node:fs";
-import { basename } from "node:path";
+import { existsSync, readFileSync, rmSync } from "node:fs";
+import { basename, join } from "node:path";
 import { realJava } from "../stand-ins/adoptium";
 import { zip } from "../stand-ins/fixtures";
 import { Vendor } from "../stand-ins/vendor";
-import { expect, test, waitFor } from "./harness";
+import { expect, type Launcher, test, waitFor } from "./harness";
 import { addPlayable, Playable, serveGame } from "./playable";
+
+const SAMPLES = process.env.QM_SAMPLES;
+
+/** The builds offered, newest first, with a star on the stable ones. */
+async function listed(launcher: Launcher, loader: string, game: string): Promise<string> {
+  const builds = await launcher.invoke<{ version: string; stable: boolean }[]>("loader_versions", {
+    loader,
+    game,
+  });
+  return builds.map(({ version, stable }) => version + (stable ? "*" : "")).join(" ");
+}
 
 test("the game versions are cached, and the cache serves without a network", async ({
   standIns,
@@ -25,32 +36,70 @@ test("the game versions are cached, and the cache serves without a network", asy
 
 test("each loader lists its builds newest first, the stable ones marked", async ({ standIns, launcher }) => {
   serveGame(standIns);
-  const listed = async (loader: string, game: string) => {
-    const builds = await launcher.invoke<{ version: string; stable: boolean }[]>("loader_versions", {
-      loader,
-      game,
-    });
-    return builds.map(({ version, stable }) => version + (stable ? "*" : "")).join(" ");
-  };
-  expect(await listed("fabric", "1.21.4")).toBe("0.17.0 0.16.10* 0.16.9*");
-  expect(await listed("quilt", "1.21.4")).toBe("0.28.0-beta.1 0.27.1*");
-  expect(await listed("forge", "1.20.1")).toBe("1.20.1-47.1.30 1.20.1-47.1.3*");
-  expect(await listed("neoforge", "1.20.1")).toBe("1.20.1-47.1.106* 47.1.82* 1.20.1-47.1.5*");
-  expect(await listed("neoforge", "1.21")).toBe("21.0.167*");
-  expect(await listed("neoforge", "26.1")).toBe("26.1.0.11-beta 26.1.0.0-alpha.1+snapshot-1");
-  expect(await listed("neoforge", "26.1.2")).toBe("26.1.2.74*");
-  expect(await listed("vanilla", "1.21.4")).toBe("");
+  const cases = [
+    ["fabric", "1.21.4", "0.17.0 0.16.10* 0.16.9*"],
+    ["quilt", "1.21.4", "0.28.0-beta.1 0.27.1*"],
+    ["forge", "1.20.1", "1.20.1-47.1.30 1.20.1-47.1.28 1.20.1-47.1.3*"],
+    // Forge's installers begin with 1.6.1; some builds after it lack one too, which the list cannot know.
+    ["forge", "1.5.2", ""],
+    ["forge", "1.6.4", "1.6.4-9.11.0.879"],
+    // Neither a build that the repository lists without an installer, nor one without the game version.
+    ["neoforge", "1.20.1", "1.20.1-47.1.106* 1.20.1-47.1.28* 1.20.1-47.1.5*"],
+    ["neoforge", "1.21", "21.0.167*"],
+    ["neoforge", "26.1", "26.1.0.11-beta"],
+    ["neoforge", "26.1-snapshot-1", "26.1.0.0-alpha.1+snapshot-1"],
+    ["neoforge", "26.1.2", "26.1.2.74*"],
+    ["vanilla", "1.21.4", ""],
+  ];
+  for (const [loader = "", game = "", builds] of cases) {
+    expect(await listed(launcher, loader, game), `${loader} ${game}`).toBe(builds);
+  }
 
   standIns.setOffline(true);
-  expect(await listed("forge", "1.20.1")).toBe("1.20.1-47.1.30 1.20.1-47.1.3");
+  expect(await listed(launcher, "forge", "1.20.1")).toBe("1.20.1-47.1.30 1.20.1-47.1.28 1.20.1-47.1.3");
 });
+
+test.runIf(SAMPLES)(
+  "the real lists offer only builds that install, each for its game version",
+  async ({ standIns, launcher }) => {
+    serveGame(standIns);
+    const sample = (file: string) => JSON.parse(readFileSync(join(SAMPLES ?? "", file), "utf8"));
+    const names: string[] = sample("neoforge/version-names.json");
+    const onForgeArtifact = (name: string) => name.startsWith("1.20.1-") || name === "47.1.82";
+    const neoforge = standIns.host("maven.neoforged.net");
+    for (const [artifact, versions] of [
+      ["forge", names.filter(onForgeArtifact)],
+      ["neoforge", names.filter((name) => !onForgeArtifact(name))],
+    ] as const) {
+      neoforge.get(`/api/maven/versions/releases/net/neoforged/${artifact}`, { isSnapshot: false, versions });
+    }
+    standIns
+      .host("files.minecraftforge.net")
+      .get("/net/minecraftforge/forge/maven-metadata.json", sample("forge/maven-metadata.json"))
+      .get("/net/minecraftforge/forge/promotions_slim.json", sample("forge/promotions_slim.json"));
+    const offered = async (loader: string, game: string) =>
+      (await listed(launcher, loader, game)).replaceAll("*", "").split(" ").filter(Boolean);
+
+    const for1201 = await offered("neoforge", "1.20.1");
+    expect(for1201).toHaveLength(61);
+    expect(for1201).toEqual(expect.arrayContaining(["1.20.1-47.1.106", "1.20.1-47.1.28", "1.20.1-47.1.5"]));
+    const withoutInstaller = ["47.1.82", "1.20.1-47.1.82", "1.20.1-47.1.7"];
+    expect(for1201.filter((build) => withoutInstaller.includes(build))).toEqual([]);
+    const for261 = await offered("neoforge", "26.1");
+    expect([for261.length, for261.filter((build) => build.includes("+"))]).toEqual([18, []]);
+    expect(await offered("neoforge", "26.1-snapshot-3")).toEqual(["26.1.0.0-alpha.7+snapshot-3"]);
+    expect(await offered("neoforge", "26.1-pre-3")).toEqual(["26.1.0.0-alpha.15+pre-3"]);
+    expect(await offered("neoforge", "26.1-snapshot-1")).toHaveLength(4);
+    for (const game of ["1.1", "1.4.7", "1.5.2"]) expect(await offered("forge", game), game).toEqual([]);
+    expect(await offered("forge", "1.6.1")).toHaveLength(22);
+  },
+);
 
 test.for([
   { loader: "quilt", mcVersion: "1.21.4", loaderVersion: "", id: "quilt-loader-0.27.1-1.21.4" },
-  { loader: "forge", mcVersion: "1.20.1", loaderVersion: "47.1.30", id: "forge-1.20.1-47.1.30" },
+  { loader: "forge", mcVersion: "1.20.1", loaderVersion: "47.1.30", id: "1.20.1-forge-47.1.30" },
   { loader: "neoforge", mcVersion: "1.21.1", loaderVersion: "", id: "neoforge-21.1.200" },
   { loader: "neoforge", mcVersion: "1.20.1", loaderVersion: "", id: "neoforge-1.20.1-47.1.106" },
-  { loader: "neoforge", mcVersion: "1.20.1", loaderVersion: "47.1.82", id: "neoforge-47.1.82" },
 ])(
   "$loader $loaderVersion for $mcVersion installs and starts",
   async ({ id, ...keys }, { machine, launcher }) => {
@@ -60,19 +109,19 @@ test.for([
   },
 );
 
-const modrinthPack = (neoforge: string) =>
-  zip({
-    "modrinth.index.json": {
-      formatVersion: 1,
-      game: "minecraft",
-      name: "N",
-      dependencies: { minecraft: "1.20.1", neoforge },
-      files: [],
-    },
-  });
-
 test.for([
-  { format: "Modrinth", pack: modrinthPack("47.1.106"), build: "1.20.1-47.1.106" },
+  {
+    format: "Modrinth",
+    pack: zip({
+      "modrinth.index.json": {
+        formatVersion: 1,
+        game: "minecraft",
+        name: "N",
+        dependencies: { minecraft: "1.20.1", neoforge: "47.1.106" },
+        files: [],
+      },
+    }),
+  },
   {
     format: "CurseForge",
     pack: zip({
@@ -82,23 +131,115 @@ test.for([
         files: [],
       },
     }),
-    build: "1.20.1-47.1.106",
   },
-  { format: "Modrinth", pack: modrinthPack("47.1.82"), build: "47.1.82" },
 ])(
-  "a $format pack for NeoForge $build on 1.20.1 installs it and starts",
-  async ({ pack, build }, { machine, home, standIns, launcher }) => {
+  "a $format pack for NeoForge on 1.20.1 installs it and starts",
+  async ({ pack }, { machine, home, standIns, launcher }) => {
     addPlayable(machine, { mcVersion: "1.20.1" });
     const { id, loaderVersion } = await launcher.invoke("import_pack", {
       path: home.write("../n.zip", pack),
     });
-    // The game version goes in front, as the other builds have it; installing finds the bare one.
-    expect(loaderVersion).toBe(build.startsWith("1.20.1-") ? build : `1.20.1-${build}`);
+    expect(loaderVersion).toBe("1.20.1-47.1.106");
 
     const report = await new Playable(home, id).play(launcher);
-    expect(basename(report.classpath.at(-1) ?? "")).toBe(`neoforge-${build}.jar`);
-    const installer = `/releases/net/neoforged/forge/${build}/forge-${build}-installer.jar`;
+    expect(basename(report.classpath.at(-1) ?? "")).toBe("neoforge-1.20.1-47.1.106.jar");
+    const installer = "/releases/net/neoforged/forge/1.20.1-47.1.106/forge-1.20.1-47.1.106-installer.jar";
     expect(standIns.host("maven.neoforged.net").requestsTo(installer)).toHaveLength(1);
+  },
+);
+
+/** What each loader's version file puts on the classpath: its own loader, and the client under its own id. */
+const OWN_JARS = {
+  forge: ["fmlloader-1.20.1-47.1.28.jar", "1.20.1-forge-47.1.28.jar"],
+  neoforge: [
+    "loader-47.1.28.jar",
+    "earlydisplay-47.1.28.jar",
+    "core-47.1.28.jar",
+    "neoforge-1.20.1-47.1.28.jar",
+  ],
+};
+
+test.for([
+  ["forge", "neoforge", "forge"],
+  ["neoforge", "forge", "neoforge"],
+] as (keyof typeof OWN_JARS)[][])(
+  "Forge and NeoForge 1.20.1-47.1.28, played as %s, %s, %s, each start their own loader",
+  async (order, { machine, standIns, launcher }) => {
+    const games = {
+      forge: addPlayable(machine, {
+        id: "f",
+        loader: "forge",
+        mcVersion: "1.20.1",
+        loaderVersion: "47.1.28",
+      }),
+      neoforge: addPlayable(machine, {
+        id: "n",
+        loader: "neoforge",
+        mcVersion: "1.20.1",
+        loaderVersion: "47.1.28",
+      }),
+    };
+    const started: string[][] = [];
+    for (const loader of order) {
+      const { classpath } = await games[loader].play(launcher);
+      const jars = (folder: string) =>
+        classpath.filter((jar) => jar.includes(`/${folder}/`)).map((jar) => basename(jar));
+      started.push([...jars("fancymodloader"), ...jars("fmlloader"), basename(classpath.at(-1) ?? "")]);
+      await games[loader].end(launcher);
+    }
+    expect(started).toEqual(order.map((loader) => OWN_JARS[loader]));
+    // The third start finds its build still installed: each installer ran once.
+    const installer = (group: string) =>
+      `net/${group}/forge/1.20.1-47.1.28/forge-1.20.1-47.1.28-installer.jar.sha1`;
+    const asked = [
+      standIns.host("maven.minecraftforge.net").requestsTo(`/${installer("minecraftforge")}`),
+      standIns.host("maven.neoforged.net").requestsTo(`/releases/${installer("neoforged")}`),
+    ];
+    expect(asked.map((requests) => requests.length)).toEqual([1, 1]);
+  },
+);
+
+test("a NeoForge install that fails leaves Forge's build of the same number as it was", async ({
+  machine,
+  home,
+  standIns,
+  launcher,
+}) => {
+  const keys = { mcVersion: "1.20.1", loaderVersion: "47.1.28" };
+  const forge = addPlayable(machine, { id: "f", loader: "forge", ...keys });
+  const neoforge = addPlayable(machine, { id: "n", loader: "neoforge", ...keys });
+  await forge.play(launcher);
+  await forge.end(launcher);
+  const fails = home.write("meta/installer.fails", "");
+  expect(await launcher.failure("launch_instance", { id: neoforge.id })).toMatch(
+    /^Installing neoforge failed:/,
+  );
+  rmSync(fails);
+
+  const { classpath } = await forge.play(launcher);
+  expect(classpath.map((jar) => basename(jar))).toEqual(expect.arrayContaining(OWN_JARS.forge));
+  const installer = "/net/minecraftforge/forge/1.20.1-47.1.28/forge-1.20.1-47.1.28-installer.jar.sha1";
+  expect(standIns.host("maven.minecraftforge.net").requestsTo(installer)).toHaveLength(1);
+});
+
+test.for([
+  // As a pack names it; the repository lists it, without the game version in front, and has no installer.
+  { loader: "neoforge", mcVersion: "1.20.1", loaderVersion: "47.1.82", build: "NeoForge 1.20.1-47.1.82" },
+  {
+    loader: "neoforge",
+    mcVersion: "1.20.1",
+    loaderVersion: "1.20.1-47.1.7",
+    build: "NeoForge 1.20.1-47.1.7",
+  },
+  { loader: "forge", mcVersion: "1.6.4", loaderVersion: "9.11.0.879", build: "Forge 1.6.4-9.11.0.879" },
+  { loader: "forge", mcVersion: "1.5.2", loaderVersion: "7.8.1.738", build: "Forge 1.5.2-7.8.1.738" },
+])(
+  "Play of $build, which has no installer, says that it cannot be installed",
+  async ({ build, ...keys }, { machine, launcher }) => {
+    const game = addPlayable(machine, keys);
+    expect(await launcher.failure("launch_instance", { id: game.id })).toBe(
+      `${build} can't be installed, as there is no installer for it.`,
+    );
   },
 );
 
@@ -121,6 +262,7 @@ test("legacy Forge, named as packs name it, installs without Java", async ({
   });
   const report = await game.play(launcher);
   expect(basename(report.classpath[0] ?? "")).toBe("forge-1.8.9-11.15.1.2318-1.8.9.jar");
+  expect(basename(report.classpath.at(-1) ?? "")).toBe("1.8.9-forge1.8.9-11.15.1.2318-1.8.9.jar");
   expect(report.arguments).toContain("FMLTweaker");
   expect([home.text("java-runs"), home.list("java")]).toEqual(["run\n", []]);
 });

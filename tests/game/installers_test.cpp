@@ -53,5 +53,21 @@ TEST_F(Installers, ALegacyProfileIsCheckedAndCompleted) {
     EXPECT_EQ(read_files(libraries_dir()), (Files{{"a/b/1/b-1.jar", "forge"}}));
 }
 
+TEST_F(Installers, AForgeOrNeoForgeVersionCountsAsInstalledForItsOwnLoaderOnly) {
+    // Both loaders' installers write 1.20.1-forge-47.1.28; earlier launchers left whichever came last there.
+    const std::string id = "1.20.1-forge-47.1.28";
+    const std::pair<const char*, const char*> files[] = {
+        {"net.minecraftforge:fmlloader:1.20.1-47.1.28", "forge"},
+        {"net.neoforged.fancymodloader:loader:47.1.28", "neoforge"},
+    };
+    for (const auto& [library, owner] : files) {
+        write_json(version_json_path(id), {{"libraries", {{{"name", library}}}}});
+        for (const std::string loader : {"forge", "neoforge"})
+            EXPECT_EQ(is_installed_as(id, loader), loader == owner) << library << " as " << loader;
+    }
+    EXPECT_TRUE(is_installed_as(id, "vanilla"));
+    EXPECT_FALSE(is_installed_as("1.20.1-forge-47.1.5", "forge"));
+}
+
 }  // namespace
 }  // namespace qm::game

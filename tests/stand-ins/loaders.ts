@@ -12,25 +12,39 @@ const META_BUILDS = {
   quilt: ["0.28.0-beta.1", "0.27.1"],
 };
 
-/** Oldest first, by game version. Only the build for 1.8.9 has an installer of the old kind. */
+/**
+ * Oldest first, by game version. The build for 1.8.9 has an installer of the old kind. Those for 1.5.2 predate
+ * the installers that write version files, and some of 1.6.4 have none at all: see `WITHOUT_INSTALLER`.
+ */
 const FORGE_BUILDS: Record<string, string[]> = {
+  "1.5.2": ["1.5.2-7.8.1.738"],
+  "1.6.4": ["1.6.4-9.11.0.879"],
   "1.8.9": ["1.8.9-11.15.1.2318-1.8.9"],
-  "1.20.1": ["1.20.1-47.1.3", "1.20.1-47.1.30"],
+  "1.20.1": ["1.20.1-47.1.3", "1.20.1-47.1.28", "1.20.1-47.1.30"],
   "1.21.4": ["1.21.4-54.1.0"],
 };
+/** NeoForge's builds, with the game version each is made for. */
 const NEOFORGE_BUILDS = {
   "21.0.167": "1.21",
   "21.1.200": "1.21.1",
   "21.4.150": "1.21.4",
-  "26.1.0.0-alpha.1+snapshot-1": "26.1",
+  "26.1.0.0-alpha.1+snapshot-1": "26.1-snapshot-1",
   "26.1.0.11-beta": "26.1",
   "26.1.2.74": "26.1.2",
 };
 /**
- * NeoForge's builds for 1.20.1, in the order published, under Forge's artifact and Forge's names: all but one
- * have the game version in front.
+ * NeoForge's builds for 1.20.1, in the order published, under Forge's artifact and Forge's names: all but the
+ * last have the game version in front. Forge has builds of some of the same numbers.
  */
-const NEOFORGE_1_20_1_BUILDS = ["1.20.1-47.1.5", "1.20.1-47.1.106", "47.1.82"];
+const NEOFORGE_1_20_1_BUILDS = [
+  "1.20.1-47.1.5",
+  "1.20.1-47.1.7",
+  "1.20.1-47.1.28",
+  "1.20.1-47.1.106",
+  "47.1.82",
+];
+/** Listed, but the repository has no installer for them (for 1.5.2, none of the kind that writes a version file). */
+const WITHOUT_INSTALLER = new Set(["1.5.2-7.8.1.738", "1.6.4-9.11.0.879", "1.20.1-47.1.7", "47.1.82"]);
 
 function serveMetaLoader(loader: "fabric" | "quilt", meta: Service, maven: Service, root: string): void {
   const builds = META_BUILDS[loader];
@@ -52,7 +66,78 @@ function serveMetaLoader(loader: "fabric" | "quilt", meta: Service, maven: Servi
     }));
 }
 
-function currentInstaller(id: string, game: string, coordinate: string): Buffer {
+interface LoaderBuild {
+  /** The id of the version that the real installer writes. */
+  id: string;
+  game: string;
+  coordinate: string;
+  /** The loader's own libraries, described as its version file does. */
+  libraries: object[];
+  arguments: string[];
+}
+
+/** Publishes a loader's own libraries where its version file says they are. */
+function ownLibraries(maven: Service, root: string, names: string[]): object[] {
+  return names.map((name) => {
+    const path = mavenPath(name);
+    return {
+      name,
+      downloads: { artifact: { path, ...publish(maven, `${root}/${path}`, zip({ "name.txt": name })) } },
+    };
+  });
+}
+
+/** Game arguments as the loaders write them. */
+const fmlArguments = (values: Record<string, string>) => [
+  ...["--launchTarget", "forgeclient"],
+  ...Object.entries(values).flatMap(([key, value]) => [`--fml.${key}`, value]),
+];
+
+/** A current Forge build, whose version file names Forge's loader and Forge's group. */
+function forgeBuild(maven: Service, game: string, build: string): LoaderBuild {
+  const forge = build.slice(game.length + 1);
+  return {
+    id: `${game}-forge-${forge}`,
+    game,
+    coordinate: `net.minecraftforge:forge:${build}`,
+    libraries: ownLibraries(maven, "", [
+      `net.minecraftforge:fmlloader:${build}`,
+      `net.minecraftforge:fmlearlydisplay:${build}`,
+    ]),
+    arguments: fmlArguments({ forgeVersion: forge, mcVersion: game, forgeGroup: "net.minecraftforge" }),
+  };
+}
+
+/**
+ * A NeoForge build, whose version file names the libraries of NeoForge's own loader. Those for 1.20.1 lie under
+ * Forge's artifact, and their installers write the id that Forge's build of the same number has.
+ */
+function neoforgeBuild(maven: Service, artifact: string, game: string, build: string): LoaderBuild {
+  const onForgeArtifact = artifact === "forge";
+  const number = onForgeArtifact ? build.slice(game.length + 1) : build;
+  const loader = ["loader", "earlydisplay", "core"].map(
+    (name) => `net.neoforged.fancymodloader:${name}:${number}`,
+  );
+  return {
+    id: onForgeArtifact ? `${game}-forge-${number}` : `neoforge-${build}`,
+    game,
+    coordinate: `net.neoforged:${artifact}:${build}`,
+    libraries: ownLibraries(maven, "/releases", loader),
+    arguments: fmlArguments({
+      [onForgeArtifact ? "forgeVersion" : "neoForgeVersion"]: number,
+      fmlVersion: number,
+      mcVersion: game,
+    }),
+  };
+}
+
+function currentInstaller({
+  id,
+  game,
+  coordinate,
+  libraries,
+  arguments: gameArguments,
+}: LoaderBuild): Buffer {
   const patched = mavenPath(`${coordinate}:client`);
   return zip({
     ...classesOf("StandInInstaller"),
@@ -64,8 +149,11 @@ function currentInstaller(id: string, game: string, coordinate: string): Buffer 
       inheritsFrom: game,
       mainClass: MAIN_CLASS,
       logging: {},
-      arguments: { game: ["--launchTarget", "client"], jvm: ["-DlibraryDirectory=${library_directory}"] },
-      libraries: [{ name: `${coordinate}:client`, downloads: { artifact: { path: patched, url: "" } } }],
+      arguments: { game: gameArguments, jvm: ["-DlibraryDirectory=${library_directory}"] },
+      libraries: [
+        ...libraries,
+        { name: `${coordinate}:client`, downloads: { artifact: { path: patched, url: "" } } },
+      ],
     },
   });
 }
@@ -92,16 +180,19 @@ function publishInstaller(maven: Service, root: string, coordinate: string, inst
 }
 
 function serveForge(standIns: StandIns): void {
+  const maven = standIns.host("maven.minecraftforge.net");
   standIns
     .host("files.minecraftforge.net")
     .get(`${FORGE_LISTS}/maven-metadata.json`, FORGE_BUILDS)
     .get(`${FORGE_LISTS}/promotions_slim.json`, { promos: { "1.20.1-recommended": "47.1.3" } });
   for (const [game, builds] of Object.entries(FORGE_BUILDS)) {
-    for (const build of builds) {
-      const [id, coordinate] = [`forge-${build}`, `net.minecraftforge:forge:${build}`];
+    for (const build of builds.filter((it) => !WITHOUT_INSTALLER.has(it))) {
+      const coordinate = `net.minecraftforge:forge:${build}`;
       const installer =
-        game === "1.8.9" ? legacyInstaller(id, coordinate) : currentInstaller(id, game, coordinate);
-      publishInstaller(standIns.host("maven.minecraftforge.net"), "", coordinate, installer);
+        game === "1.8.9"
+          ? legacyInstaller(`${game}-forge${build}`, coordinate)
+          : currentInstaller(forgeBuild(maven, game, build));
+      publishInstaller(maven, "", coordinate, installer);
     }
   }
 }
@@ -121,9 +212,9 @@ function serveNeoForge(maven: Service): void {
       versions: builds.filter(([it]) => it === artifact).map(([, build]) => build),
     });
   }
-  for (const [artifact, build, game] of builds) {
-    const coordinate = `net.neoforged:${artifact}:${build}`;
-    publishInstaller(maven, "/releases", coordinate, currentInstaller(`neoforge-${build}`, game, coordinate));
+  for (const [artifact, build, game] of builds.filter(([, it]) => !WITHOUT_INSTALLER.has(it))) {
+    const loaderBuild = neoforgeBuild(maven, artifact, game, build);
+    publishInstaller(maven, "/releases", loaderBuild.coordinate, currentInstaller(loaderBuild));
   }
 }
 
