@@ -93,7 +93,10 @@ test("a player signs in, and a skin goes from a file through the library onto th
   await page.getByRole("button", { name: "Zebra", exact: true }).waitFor();
 });
 
-test("a switch or a removal that fails says why", async ({ machine, home }) => {
+test("a switch or a removal that fails says why, and a face that cannot be fetched is an empty square", async ({
+  machine,
+  home,
+}) => {
   const [alex, bob] = ["Alex", "Bob"].map((username) => ({
     id: `offline-${username}`,
     kind: "offline",
@@ -104,6 +107,13 @@ test("a switch or a removal that fails says why", async ({ machine, home }) => {
   const page = await launcher.open("main", { viewport: SMALLEST_WINDOW });
   await page.locator(".account-card").click();
   await page.getByText("Tvoje účty").waitFor();
+  const avatars = () =>
+    page
+      .locator(".avatar")
+      .evaluateAll((all: HTMLElement[]) =>
+        all.map((it) => `${it.childElementCount} ${it.offsetWidth}×${it.offsetHeight}`),
+      );
+  await expect.poll(avatars).toEqual(["0 34×34", "0 34×34", "0 34×34"]);
   expect(await layoutFaults(page)).toEqual([]);
   await screenshot(page, "accounts-small");
   await page.getByText("Knihovna skinů").scrollIntoViewIfNeeded();

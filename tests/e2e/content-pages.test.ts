@@ -47,6 +47,8 @@ test("a mod is found, installed, switched off, updated and shared", async ({ app
   modrinth.api.fault({ path: "/v2/version_files/update", status: 500, times: 1 });
   await press(page, "Check for updates");
   await page.getByText(/^Modrinth: couldn't check 2 \(Lithium, filler-0\): /).waitFor();
+  // Files that could not be checked may be out of date.
+  expect(await page.locator(".toast", { hasText: "Everything is up to date" }).count()).toBe(0);
   await press(page, "Check for updates");
   await page.getByText("→ 2").waitFor();
   expect(await page.getByText("These couldn't be checked:").count()).toBe(0);
@@ -54,6 +56,8 @@ test("a mod is found, installed, switched off, updated and shared", async ({ app
   await press(page, "Update all");
   await toast(page, "Updated: 1 (backup created)", "success");
   await page.getByText("lithium-2.jar.disabled").waitFor();
+  await press(page, "Check for updates");
+  await toast(page, "Everything is up to date", "success");
 
   await page.getByRole("tab", { name: "Settings" }).click();
   await press(page, "Create share code");

@@ -215,6 +215,18 @@ test("the home page fits both window sizes in Czech, and the pages end clear of 
 
   expect(await layoutFaults(page)).toEqual([]);
   expect(await underMusicPanel(page, ".home-hero")).toEqual([]);
+  // Narrow windows give the version cards one size.
+  const versionCards = async (width: number) => {
+    await page.setViewportSize({ width, height: 720 });
+    return page
+      .locator(".home-version:not(.more)")
+      .evaluateAll((cards: HTMLElement[]) => [
+        ...new Set(cards.map((card) => `${card.offsetWidth}×${card.offsetHeight}`)),
+      ]);
+  };
+  expect(await versionCards(768)).not.toContain("170×104");
+  expect(await versionCards(767)).toEqual(["170×104"]);
+  await screenshot(page, "home-cs-767");
   await page.setViewportSize(SMALLEST_WINDOW);
   await screenshot(page, "home-cs-480");
   expect(await layoutFaults(page)).toEqual([]);

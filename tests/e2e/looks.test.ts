@@ -33,7 +33,7 @@ test("server cards stay at least 340 wide until they stand in one column", async
   await screenshot(page, "servers-639");
 });
 
-test("figures, the current page's key hint and heroes over a picture with glass look as they should", async ({
+test("figures, the search row's key hint and heroes over a picture with glass look as they should", async ({
   machine,
   home,
 }) => {
@@ -49,11 +49,18 @@ test("figures, the current page's key hint and heroes over a picture with glass 
   expect(await styleOf(page, ".stat b", "font-size")).toBe("22px");
   await page.locator(".settings-tiles").scrollIntoViewIfNeeded();
   await screenshot(page, "settings-figures");
-  const hint = await page.locator(".sidebar.wide .navbtn.active").evaluate((button) => {
-    button.append(Object.assign(document.createElement("kbd"), { textContent: "Ctrl ," }));
-    return getComputedStyle(button.querySelector("kbd") as Element).backgroundColor;
+  // The search row is the one that carries a key hint.
+  const hint = await page.locator(".sidebar.wide .navbtn kbd").evaluate((kbd) => {
+    const { fontSize, backgroundColor, borderRadius, padding } = getComputedStyle(kbd);
+    return { text: kbd.textContent, fontSize, backgroundColor, borderRadius, padding };
   });
-  expect(hint).toBe("rgba(255, 255, 255, 0.18)");
+  expect(hint).toEqual({
+    text: "Ctrl K",
+    fontSize: "10.5px",
+    backgroundColor: "rgba(255, 255, 255, 0.06)",
+    borderRadius: "6px",
+    padding: "3px 6px",
+  });
 
   await openPage(page, "Instances");
   await page.locator(".page").getByRole("button", { name: "Survival" }).first().click();

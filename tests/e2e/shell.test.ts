@@ -5,6 +5,7 @@ import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
 import {
   expect,
+  gate,
   type Home,
   layoutFaults,
   SMALLEST_WINDOW,
@@ -240,17 +241,18 @@ test("the window can be moved and closed while the first-start guide covers it",
   await expect.poll(() => launcher.windows.main?.visible).toBeFalsy();
 });
 
-/** What the player sees at the middle of the element: the toast or the layer that lies on top there. */
+/** What the player sees at the middle of the element: the layer that lies on top there. */
 const seenOver = (page: Page, selector: string) =>
   page
     .locator(selector)
     .first()
     .evaluate((element) => {
       const { x, y, width, height } = element.getBoundingClientRect();
-      return document.elementFromPoint(x + width / 2, y + height / 2)?.closest(".toast, .overlay")?.className;
+      const seen = document.elementFromPoint(x + width / 2, y + height / 2);
+      return seen?.closest(".toast, .party-prompt, .music-panel, .overlay")?.className;
     });
 
-test("the first-start guide lies over the search palette and a crash, and its own messages over it", async ({
+test("the first-start guide lies over the search palette and a crash, which Escape leaves, and its own messages over it", async ({
   machine,
   home,
 }) => {
@@ -269,13 +271,65 @@ test("the first-start guide lies over the search palette and a crash, and its ow
   await game.playToEnd(launcher);
   await page.locator(".crash-dialog").waitFor();
   expect(await seenOver(page, ".crash-dialog")).toBe("overlay guide-backdrop");
+  // The guide on top takes the key, and it stays.
+  await page.keyboard.press("Escape");
 
   rmSync(home.path("settings.json"));
   mkdirSync(home.path("settings.json/in-the-way"), { recursive: true });
   await page.locator(".guide").getByRole("button", { name: "Čeština" }).click();
   await page.locator(".toast.error").waitFor();
   expect(await seenOver(page, ".toast.error")).toMatch(/^toast error/);
+  expect(await page.locator(".crash-dialog").count()).toBe(1);
   await screenshot(page, "guide-over-crash");
+});
+
+test("the music player lies over the search palette, and the launch card and a crash over prompts and toasts", async ({
+  machine,
+  standIns,
+}) => {
+  addPlayable(machine, { script: [{ print: "Loading" }, { exit: 1 }] });
+  const community = new Community(machine);
+  const me = await community.join("Player");
+  const page = await untilStarted(await me.launcher.open());
+  await page.locator(".music-panel").waitFor();
+  await page.keyboard.press("Control+k");
+  await page.locator(".palette").waitFor();
+  expect(await seenOver(page, ".music-panel")).toMatch(/^music-panel/);
+  await screenshot(page, "player-over-search");
+  await page.keyboard.press("Escape");
+
+  /** A prompt and a toast of their own in the corner, and what is seen over each of them. */
+  const knock = async (name: string) => {
+    const friend = community.server.players.add(name, "pw");
+    me.player.push({ type: "party-invite", from: friend.ref, party: { id: name } });
+    me.player.push({ type: "friend-request", from: friend.ref });
+    const [prompt, toast] = [`.party-prompt:has-text("${name}")`, `.toast:has-text("${name} sent")`];
+    await page.locator(toast).waitFor();
+    await page.locator(prompt).waitFor();
+    return [await seenOver(page, prompt), await seenOver(page, toast)];
+  };
+  expect(await knock("Al")).toEqual(["party-prompt", "toast info"]);
+  // The toasts share the prompts' corner and stand above them.
+  const toastsOverPrompts = () =>
+    page.evaluate(() => {
+      const prompts = document.querySelector(".party-prompts")?.getBoundingClientRect();
+      const toasts = [...document.querySelectorAll(".toast")].map((toast) => toast.getBoundingClientRect());
+      return toasts.every((toast) => prompts && toast.bottom <= prompts.top + 1);
+    });
+  await expect.poll(toastsOverPrompts).toBe(true);
+
+  const held = gate();
+  standIns.host("piston-meta.mojang.com").fault({ until: held.until });
+  await page.keyboard.press("Control+k");
+  await page.keyboard.press("Shift+Enter");
+  await page.locator(".launch-card").waitFor();
+  expect(await knock("Bea")).toEqual(["overlay launch-backdrop", "overlay launch-backdrop"]);
+  await screenshot(page, "launch-over-prompts");
+  held.open();
+  await page.locator(".crash-dialog").waitFor();
+  await page.locator(".launch-card").waitFor({ state: "detached" });
+  expect(await knock("Cy")).toEqual(["overlay crash-backdrop", "overlay crash-backdrop"]);
+  await screenshot(page, "crash-over-prompts");
 });
 
 test("sounds play until they are switched off", async ({ launcher }) => {

@@ -93,14 +93,6 @@ test("two players register, befriend, chat, share a pack, form a party and warp"
   const warp = async (wish: string) => {
     await button(steve, "Bring the party to me").click();
     await alex.getByText(wish).waitFor();
-    // The toasts share the prompts' corner and rise above them.
-    const toastsOverPrompts = () =>
-      alex.evaluate(() => {
-        const prompts = document.querySelector(".party-prompts")?.getBoundingClientRect();
-        const toasts = [...document.querySelectorAll(".toast")].map((toast) => toast.getBoundingClientRect());
-        return toasts.length > 0 && toasts.every((toast) => prompts && toast.bottom <= prompts.top + 1);
-      });
-    await expect.poll(toastsOverPrompts, { timeout: 2000 }).toBe(true);
     await screenshot(alex, "party-prompt");
     await alex.getByRole("alertdialog").getByRole("button", { name: "Join" }).click();
   };

@@ -15,11 +15,13 @@ interface DialogFrameProps {
 
 /** The behaviour of a dialog (backdrop, Escape, focus) for those that do not look like a `Modal`. */
 export function DialogFrame({ onClose, backdropClassName, ...frameProps }: DialogFrameProps) {
+  const backdrop = useRef<HTMLDivElement>(null);
   const frame = useRef<HTMLDivElement>(null);
-  useEscape(onClose);
+  useEscape(onClose, backdrop);
   useFocusTrap(frame);
   return createPortal(
     <div
+      ref={backdrop}
       className={cx("overlay", backdropClassName)}
       onPointerDown={(event) => event.target === event.currentTarget && onClose()}
     >
@@ -50,15 +52,17 @@ interface ModalProps {
   footer?: ReactNode;
   wide?: boolean;
   className?: string;
+  backdropClassName?: string;
   children: ReactNode;
 }
 
-export function Modal({ title, onClose, footer, wide, className, children }: ModalProps) {
+export function Modal({ title, onClose, footer, wide, className, backdropClassName, children }: ModalProps) {
   const titleId = useId();
   return (
     <DialogFrame
       onClose={onClose}
       className={cx("modal", wide && "wide", className)}
+      backdropClassName={backdropClassName}
       aria-labelledby={titleId}
     >
       <div className="modal-head">

@@ -1,6 +1,5 @@
 import { type AccountInfo, api } from "../host";
 import { cx, useAsync, useStore } from "../runtime";
-import { Icon } from "./Icon";
 import { Picture } from "./Picture";
 
 const FACE_SIZE = 8;
@@ -31,14 +30,12 @@ interface PlayerFaceProps {
   className?: string;
 }
 
+/** A face that cannot be fetched leaves an empty square of the size. */
 export function PlayerFace({ player, size = 22, face, className }: PlayerFaceProps) {
   const service = useStore((state) => state.installation?.faceServiceUrl);
   return (
     <span className={cx("avatar", className)} style={{ width: size, height: size }}>
-      <Picture
-        src={face ?? avatarUrl(service, player, Math.max(32, size * 2))}
-        fallback={<Icon name="user" size={size * 0.6} className="muted" />}
-      />
+      <Picture src={face ?? avatarUrl(service, player, Math.max(32, size * 2))} />
     </span>
   );
 }

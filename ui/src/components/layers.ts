@@ -4,27 +4,53 @@ import { useWindowEvent } from "../runtime";
 const FOCUSABLE =
   ":is(button, input, textarea, a[href], video[controls], [tabindex]):not(:disabled, [tabindex='-1'])";
 
-/** The open dialogs, pickers and pop-overs, the topmost last. */
-const openLayers: (() => void)[] = [];
-
-function closeTopmost(event: KeyboardEvent) {
-  if (event.key === "Escape" && !event.defaultPrevented) openLayers.at(-1)?.();
+/** How high an element lies: the z-index of its outermost ancestor that sets one, 0 for none. */
+export function depthOf(element: Element | null | undefined): number {
+  let depth = 0;
+  for (let at = element; at && at !== document.body; at = at.parentElement) {
+    const zIndex = Number(getComputedStyle(at).zIndex);
+    if (Number.isFinite(zIndex)) depth = zIndex;
+  }
+  return depth;
 }
 
-/** Escape closes only the layer that opened last. A control keeps the key by preventing its default. */
-export function useEscape(onClose: () => void) {
+interface Layer {
+  close: () => void;
+  element: RefObject<Element | null>;
+}
+
+/** The open dialogs, pickers and pop-overs, in the order they opened. */
+const openLayers: Layer[] = [];
+
+/** The layer that lies on top: the highest, and of those at one height the one that opened last. */
+const topmostLayer = () =>
+  openLayers.reduce<Layer | undefined>(
+    (top, layer) => (top && depthOf(top.element.current) > depthOf(layer.element.current) ? top : layer),
+    undefined,
+  );
+
+function closeTopmost(event: KeyboardEvent) {
+  if (event.key === "Escape" && !event.defaultPrevented) topmostLayer()?.close();
+}
+
+/**
+ * Escape closes only the layer that lies on top, wherever in the order it opened: a crash dialog that
+ * opens under the first-start guide is not dismissed unseen. A control keeps the key by preventing its
+ * default.
+ */
+export function useEscape(onClose: () => void, element: RefObject<Element | null>) {
   const close = useEffectEvent(onClose);
   useEffect(() => {
-    const layer = () => close();
+    const layer = { close: () => close(), element };
     openLayers.push(layer);
     window.addEventListener("keydown", closeTopmost);
     return () => void openLayers.splice(openLayers.indexOf(layer), 1);
-  }, []);
+  }, [element]);
 }
 
-/** Closes a pop-over on Escape and on a press outside all the given elements. */
+/** Closes a pop-over on Escape and on a press outside all the given elements, the last being the pop-over. */
 export function useDismiss(inside: RefObject<Element | null>[], onClose: () => void) {
-  useEscape(onClose);
+  useEscape(onClose, inside.at(-1) as RefObject<Element | null>);
   useWindowEvent("pointerdown", ({ target }) => {
     if (!inside.some(({ current }) => current?.contains(target as Node))) onClose();
   });
@@ -38,8 +64,6 @@ function wrapTab(frame: HTMLElement, event: KeyboardEvent) {
   event.preventDefault();
   opposite?.focus();
 }
-
-const depthOf = (frame: HTMLElement) => Number(getComputedStyle(frame.parentElement ?? frame).zIndex) || 0;
 
 /** The `aria-modal` frame that lies on top: the one of the highest layer, of those the one opened last. */
 export const topmostDialog = () =>

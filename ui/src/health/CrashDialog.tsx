@@ -79,6 +79,7 @@ function Diagnosis({ exit, report }: { exit: GameExit; report: CrashReport }) {
   return (
     <Modal
       className="crash-dialog"
+      backdropClassName="crash-backdrop"
       title={
         <span className="inline">
           <Icon name="alert" size={20} className="accent" />

@@ -1,5 +1,5 @@
-import { useState } from "react";
-import { Button, Icon, InstanceIcon, PixelIcon, ProgressBar } from "../components";
+import { useRef, useState } from "react";
+import { Button, Icon, InstanceIcon, PixelIcon, ProgressBar, useEscape } from "../components";
 import type { Instance } from "../host";
 import {
   type Bilingual,
@@ -80,12 +80,18 @@ function Ring({ instance }: { instance: Instance | undefined }) {
 
 export function LaunchCard() {
   const launching = useStore((state) => state.launching);
-  const instance = useInstance(launching?.id);
-  if (!launching) return null;
+  return launching ? <Card launching={launching} /> : null;
+}
+
+function Card({ launching }: { launching: { id: string; started: boolean } }) {
+  const instance = useInstance(launching.id);
+  const backdrop = useRef<HTMLDivElement>(null);
+  // Lying over the pages' dialogs and a crash, it is what Escape closes first.
+  useEscape(dismissLaunch, backdrop);
 
   const game = instance && <p className="muted">{fmtGame(instance.loader, instance.mcVersion)}</p>;
   return (
-    <div className="overlay launch-backdrop" data-drag-region>
+    <div ref={backdrop} className="overlay launch-backdrop" data-drag-region>
       <div className="launch-card" role="status" aria-live="polite">
         {launching.started ? (
           <>

@@ -7,9 +7,10 @@ const KIND_ICONS: Record<ToastKind, IconName> = { info: "bell", success: "check"
 
 function NotificationList({ anchor, onClose }: { anchor: RefObject<Element | null>; onClose: () => void }) {
   const notifications = useStore((state) => state.notifications);
-  useDismiss([anchor], onClose);
+  const list = useRef<HTMLDivElement>(null);
+  useDismiss([anchor, list], onClose);
   return (
-    <div className="notifications">
+    <div ref={list} className="notifications">
       <b className="notifications-head">{tr("Oznámení", "Notifications")}</b>
       {notifications.length === 0 ? (
         <div className="notifications-none">

@@ -88,9 +88,10 @@ function DownloadRow({ entry }: { entry: DownloadEntry }) {
 
 function DownloadList({ anchor, onClose }: { anchor: RefObject<Element | null>; onClose: () => void }) {
   const downloads = useStore((state) => state.downloads);
-  useDismiss([anchor], onClose);
+  const list = useRef<HTMLDivElement>(null);
+  useDismiss([anchor, list], onClose);
   return (
-    <div className="downloads">
+    <div ref={list} className="downloads">
       <div className="inline spread">
         <b>{tr("Stahování", "Downloads")}</b>
         {!downloads.every(isActiveDownload) && (
