@@ -187,10 +187,12 @@ bool ZipEntryReader::walk_directory() {
     return true;
 }
 
-/// Nothing unless the entry's bytes are all there and right.
+/// Nothing unless the entry's bytes are all there and right. The compressed bytes are held whole, so they are
+/// bound by the limit too: an entry of a few bytes may claim a gigabyte of them, which libzip reads piece by
+/// piece.
 std::optional<std::string> ZipEntryReader::read_plainly(const Place& place, std::size_t limit) const {
     if ((place.flags & encrypted_flag) || (place.method != stored && place.method != deflated) ||
-        place.size > limit) {
+        place.size > limit || place.compressed_size > limit) {
         return std::nullopt;
     }
     std::ifstream file{archive_, std::ios::binary};

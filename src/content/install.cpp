@@ -91,7 +91,8 @@ private:
         const auto mod = fetch_curseforge_mod(item.project);
         const auto title = as_text(json_at(mod, "name")).value_or(item.project);
         if (remote.url.empty()) {
-            report_.manual.emplace_back(title, text_at(mod, "links", "websiteUrl") + "/files/" + remote.id);
+            report_.manual.emplace_back(title,
+                                        text_at(mod, "links", "websiteUrl") + "/files/" + remote.page_id);
             return;
         }
         const auto kind = kind_of_curseforge_mod(mod, item.kind);

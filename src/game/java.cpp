@@ -70,20 +70,30 @@ fs::path download_runtime(int major, const ProgressTask& progress) try {
         tr("Java {} se nepodařilo stáhnout ({})", "Couldn't download Java {} ({})", major, error.what())};
 }
 
+constexpr auto extracting = "extract java";
+
+/// An archive that cannot be opened or read says so alone; only what fails while unpacking is the
+/// unpacking's.
 void unpack_zip(const fs::path& archive, const fs::path& folder) {
     const ZipReader reader{archive};
-    for (const auto& entry : reader.entries()) {
-        if (!entry.is_folder()) reader.extract(entry, descendant_path(folder, entry.name));
-    }
+    const auto entries = reader.entries();
+    with_context(extracting, [&] {
+        for (const auto& entry : entries) {
+            if (!entry.is_folder()) reader.extract(entry, descendant_path(folder, entry.name));
+        }
+    });
 }
 
-/// A Linux runtime needs its links and modes, and the system's tar keeps both inside the folder.
+/// A Linux runtime needs its links and modes, and the system's tar keeps both inside the folder. It reads the
+/// archive as it unpacks, so all that fails is the unpacking's.
 void unpack_tarball(const fs::path& archive, const fs::path& folder) {
-    const auto tar = platform::run_program({.program = "tar",
-                                            .arguments = {"--no-same-owner", "-xzf", to_text(archive)},
-                                            .working_folder = folder,
-                                            .ends_with_launcher = true});
-    if (tar.exit_code != 0) fail("{}", trim(tar.errors));
+    with_context(extracting, [&] {
+        const auto tar = platform::run_program({.program = "tar",
+                                                .arguments = {"--no-same-owner", "-xzf", to_text(archive)},
+                                                .working_folder = folder,
+                                                .ends_with_launcher = true});
+        if (tar.exit_code != 0) fail("{}", trim(tar.errors));
+    });
 }
 
 /// What a launcher that was killed while unpacking has left.
@@ -127,9 +137,7 @@ Java ensure_java(const std::string& chosen_path, int needed_major, const Progres
 
 void unpack_java_runtime(const fs::path& folder, const fs::path& archive) {
     StagedFolder staged{folder};
-    with_context("extract java", [&] {
-        (extension_of(archive) == "zip" ? unpack_zip : unpack_tarball)(archive, staged.path());
-    });
+    (extension_of(archive) == "zip" ? unpack_zip : unpack_tarball)(archive, staged.path());
     staged.commit();
 }
 

@@ -42,6 +42,19 @@ TEST_F(Download, TriesEachAddressThreeTimesButA404Once) {
     EXPECT_EQ(server.requests().size(), 11U);
 }
 
+TEST_F(Download, ItsAttemptsShareTheWaitsForA429) {
+    const LocalServer busy{[](const Request&, const TcpStream& client) {
+        client.write("HTTP/1.1 429 X\r\nRetry-After: 1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    }};
+    const auto url = busy.url("/a.jar");
+    EXPECT_EQ(error_of([&] {
+                  download_file({url, target});
+              }),
+              "download " + url + ": HTTP 429 Too Many Requests");
+    // Three waits in all: the first attempt takes them, and the two after it find none left.
+    EXPECT_EQ(busy.requests().size(), 6U);
+}
+
 TEST_F(Download, AWrongDigestOrACutBodyLeavesNothing) {
     EXPECT_THAT(error_of([&] { download_file({.url = server.url("/200"), .path = target, .sha1 = "404"}); }),
                 HasSubstr("sha1 mismatch (" + hex_digest(Hash::Sha1, "data") + " != 404)"));

@@ -67,6 +67,7 @@ TEST(RateLimit, WaitsAsLongAsTheServiceSaysAFewTimesAndAtMostAMinute) {
     const struct {
         std::vector<SlowDown> replies;
         Waits waits;
+        Milliseconds time_left = 300s;
     } cases[] = {
         {{retry_after("1"), retry_after(" 2 ")}, {1s, 2s}},
         {{reset("5"), SlowDown{"3", "40"}}, {5s, 3s}},
@@ -77,12 +78,35 @@ TEST(RateLimit, WaitsAsLongAsTheServiceSaysAFewTimesAndAtMostAMinute) {
         {{retry_after("61"), retry_after("99999999999999999999")}, {std::nullopt, std::nullopt}},
         {{SlowDown{}, retry_after("Wed, 21 Oct 2015 07:28:00 GMT"), retry_after("-1"), reset("1.5")},
          {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        {{retry_after("2"), retry_after("0")}, {std::nullopt, std::nullopt}, 1s},
+        {{reset("1")}, {1s}, 1001ms},
     };
-    for (const auto& [replies, expected] : cases) {
+    for (const auto& [replies, expected, time_left] : cases) {
         RateLimitWaits waits;
         Waits answered;
-        for (const auto& reply : replies) answered.push_back(waits.next(reply));
+        for (const auto& reply : replies) answered.push_back(waits.next(reply, time_left));
         EXPECT_EQ(answered, expected);
+    }
+}
+
+TEST_F(Http, AWaitForA429StaysWithinTheRequestsTimeLimit) {
+    const LocalServer server{[](const Request& request, const TcpStream& client) {
+        client.write(
+            fmt::format("HTTP/1.1 429 X\r\nRetry-After: {}\r\nContent-Length: 0\r\n"
+                        "Connection: close\r\n\r\n",
+                        request.path.substr(1)));
+    }};
+    const struct {
+        Milliseconds time_limit;
+        const char* wait;
+        std::size_t requests;
+    } cases[] = {{1s, "/2", 1}, {3s, "/1", 3}};
+    for (std::size_t asked = 0; const auto& [time_limit, wait, requests] : cases) {
+        const auto start = Clock::now();
+        EXPECT_EQ(http_client().send(HttpRequest::get(server.url(wait)).within(time_limit)).status, 429);
+        EXPECT_LT(Clock::now() - start, time_limit) << wait;
+        EXPECT_EQ(server.requests().size() - asked, requests) << wait;
+        asked = server.requests().size();
     }
 }
 

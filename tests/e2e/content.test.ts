@@ -159,12 +159,16 @@ test("CurseForge's class picks the folder, and a file without an address is left
   curseforge,
   home,
 }) => {
-  curseforge.add(1, "Glow", { type: "shader" }).publish(1, 10, { requires: [2] });
+  curseforge.add(1, "Glow", { type: "shader" }).publish(1, 10, { requires: [2, 3] });
   curseforge.add(2, "Closed").publish(2, 20, { manual: true });
+  curseforge.add(3, "Unnumbered").publish(3, 30, { manual: true, withoutId: true });
   expect(await install(app, 1)).toEqual({
     installed: ["Glow"],
     skipped: [],
-    manual: [["Closed", "https://www.curseforge.com/minecraft/mc-mods/closed/files/20"]],
+    manual: [
+      ["Unnumbered", "https://www.curseforge.com/minecraft/mc-mods/unnumbered/files/null"],
+      ["Closed", "https://www.curseforge.com/minecraft/mc-mods/closed/files/20"],
+    ],
   });
   expect(recordOf(home)).toEqual({ "shaderpacks/glow-10.zip": expect.objectContaining({ kind: "shader" }) });
 });

@@ -16,7 +16,9 @@ test("a Modrinth pack places and records only what it may", async ({ app, modrin
     packFile(sodium),
     packFile(sodium, "config/extra/a.jar"),
     { ...packFile(modrinth.publish("server")), env: { client: "unsupported" } },
-    ...["mods/../../x.jar", "/x.jar", "C:/x.jar", "mods\\..\\x.jar"].map((path) => packFile(evil, path)),
+    ...["../x.jar", "mods/../../x.jar", "/x.jar", "\\x.jar", "C:/x.jar", "C:\\x.jar", "mods\\..\\x.jar"].map(
+      (path) => packFile(evil, path),
+    ),
   ];
   const overrides = { "overrides/options.txt": "common", "client-overrides\\options.txt": "client" };
   const path = home.write("../Better Pack-1.2.mrpack", mrpack(undefined, files, overrides));
@@ -30,7 +32,28 @@ test("a Modrinth pack places and records only what it may", async ({ app, modrin
     "mods/sodium-1.0.0.jar": expect.objectContaining({ title: "sodium" }),
   });
   expect(modrinth.cdn.requestsTo("/data/evil/*file")).toEqual([]);
-  expect(await toastOf(app)).toContain("couldn't be installed (4)");
+  expect(await toastOf(app)).toContain("couldn't be installed (7)");
+});
+
+test("a Modrinth pack's paths may have two dots in a name, and backslashes from Windows", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  const cases = [
+    { pack: "dotted", paths: ["mods/beams-2.0..7+1.20.1.jar"], mods: ["beams-2.0..7+1.20.1.jar"] },
+    { pack: "windows", paths: ["mods\\jade.jar", "config\\jade\\jade.jar"], mods: ["jade.jar"] },
+  ];
+  for (const { pack, paths, mods } of cases) {
+    const version = modrinth.publish(pack);
+    const files = paths.map((path) => packFile(version, path));
+    const { id } = await app.invoke("import_pack", {
+      path: home.write(`../${pack}.mrpack`, mrpack(pack, files)),
+    });
+    for (const path of paths) expect(home.exists(inGame(path.replaceAll("\\", "/"), id)), path).toBe(true);
+    expect(modsOf(home, id), pack).toEqual(mods);
+    expect(Object.keys(recordOf(home, id)), pack).toEqual(mods.map((mod) => `mods/${mod}`));
+  }
 });
 
 test("a Modrinth pack's file comes from its next address when one fails", async ({ app, modrinth, home }) => {

@@ -1,3 +1,4 @@
+#include "base/zip_reader.h"
 #include "core/json_files.h"
 #include "game/forge_installer.h"
 #include "game/java.h"
@@ -22,10 +23,27 @@ TEST_F(Installers, AWindowsRuntimeIsFoundInItsTopFolder) {
 }
 
 TEST_F(Installers, ARuntimeThatFailsToUnpackLeavesNothing) {
-    write_zip(scratch("java.zip"), {{"jre/bin/javaw.exe", "quiet"}, {"jre/z/../../../evil", "code"}});
-    EXPECT_THAT(error_of([&] { unpack_java_runtime(scratch("java/21"), scratch("java.zip")); }),
-                StartsWith("extract java: "));
-    EXPECT_THAT(read_files(scratch("java")), IsEmpty());
+    write_zip(scratch("escaping.zip"), {{"jre/bin/javaw.exe", "quiet"}, {"jre/z/../../../evil", "code"}});
+    write_zip(scratch("damaged.zip"), {{"jre/bin/javaw.exe", std::string(5000, 'a')}});
+    auto damaged = read_file(scratch("damaged.zip"));
+    damaged[60] ^= 0x55;
+    write_file(scratch("damaged.zip"), damaged);
+    write_file(scratch("no archive.zip"), "PK not a zip");
+    // An archive that cannot be opened or read says so alone, as the archive reader does.
+    const auto unreadable = [&](const char* archive) {
+        return testing::Eq(error_of([&] { const ZipReader reader{scratch(archive)}; }));
+    };
+    const std::pair<const char*, testing::Matcher<std::string>> cases[] = {
+        {"escaping.zip", StartsWith("extract java: invalid path")},
+        {"damaged.zip", StartsWith("extract java: jre/bin/javaw.exe: ")},
+        {"no archive.zip", unreadable("no archive.zip")},
+        {"missing.zip", unreadable("missing.zip")},
+    };
+    for (const auto& [archive, error] : cases) {
+        EXPECT_THAT(error_of([&] { unpack_java_runtime(scratch("java/21"), scratch(archive)); }), error)
+            << archive;
+        EXPECT_THAT(read_files(scratch("java")), IsEmpty()) << archive;
+    }
 }
 
 TEST_F(Installers, ALegacyProfileIsCheckedAndCompleted) {

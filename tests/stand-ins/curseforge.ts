@@ -19,6 +19,8 @@ export interface FileOptions {
   requires?: number[];
   /** The author allows no download outside the web site. */
   manual?: boolean;
+  /** The reply leaves the file's id out. */
+  withoutId?: boolean;
   fileName?: string;
   content?: Content;
 }
@@ -52,7 +54,7 @@ function describeFile(mod: Mod, id: number, options: FileOptions, cdn: Service, 
   const bytes = bytesOf(options.content ?? fabricMod(mod.slug, `${id}`));
   cdn.get(`/files/${fileName}`, bytes);
   return {
-    id,
+    id: options.withoutId ? undefined : id,
     modId: mod.id,
     fileName,
     displayName: `${mod.name} ${id}`,

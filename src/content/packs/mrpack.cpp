@@ -21,17 +21,24 @@ struct PackFiles {
     std::vector<std::pair<ContentFile, std::string>> content;
 };
 
+/// Packs made on Windows write "\" between folders. Whether each level is a plain name is for
+/// `descendant_path` to say: ".." is refused as a level, not inside a name.
+std::string read_pack_path(std::string_view written) {
+    return replace_all(written, "\\", "/");
+}
+
 PackFiles plan_files(const Json& index, NewPack& pack) {
     const auto game_folder = instances::game_dir(pack.instance().id);
     PackFiles files;
     for (const auto& file : list_at(index, "files")) {
         if (text_at(file, "env", "client") == "unsupported") continue;
-        const auto path = text_at(file, "path");
+        const auto written_path = text_at(file, "path");
+        const auto path = read_pack_path(written_path);
         // Addresses of the same file, to be tried in order.
         const auto urls = as_texts(json_at(file, "downloads"));
         const auto sha1 = as_text(json_at(file, "hashes", "sha1"));
-        if (urls.empty() || contains(path, "..") || !is_plain_relative_path(path)) {
-            pack.note_missing(path, urls.empty() ? "it has no address" : "its path is not allowed");
+        if (urls.empty() || !is_plain_relative_path(path)) {
+            pack.note_missing(written_path, urls.empty() ? "it has no address" : "its path is not allowed");
             continue;
         }
         files.downloads.push_back({.url = urls.front(),

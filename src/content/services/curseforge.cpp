@@ -37,8 +37,10 @@ std::optional<std::string> sha1_of(const Json& file) {
 }  // namespace
 
 CurseForgeFile CurseForgeFile::from_json(const Json& value) {
+    const auto& id = json_at(value, "id");
     CurseForgeFile file{{text_at(value, "fileName"), text_at(value, "downloadUrl"), sha1_of(value)},
-                        curseforge_id(json_at(value, "id")),
+                        curseforge_id(id),
+                        id.is_number_integer() ? id.dump() : "null",
                         text_at(value, "displayName"),
                         text_at(value, "fileDate"),
                         as_unsigned(json_at(value, "releaseType")).value_or(1),

@@ -9,6 +9,8 @@ namespace qm::content {
 /// Its `url` is empty when the author allows no download outside the web site.
 struct CurseForgeFile : RemoteFile {
     std::string id;
+    /// As the file's web page writes it: "null" when the service gave no whole number.
+    std::string page_id;
     std::string display_name;
     /// Compared as text, never parsed.
     std::string date;

@@ -10,6 +10,7 @@
 #include "core/language.h"
 #include "core/logger.h"
 #include "core/net/http.h"
+#include "core/net/rate_limit.h"
 #include "core/staging.h"
 
 namespace qm {
@@ -74,11 +75,20 @@ private:
     std::vector<fs::path> made_;
 };
 
-void attempt_download(const std::string& url, const DownloadItem& item, DownloadHandle& handle) {
+/// What the attempts of one download share.
+struct Attempts {
+    DownloadHandle& handle;
+    /// A service that keeps answering 429 costs the download a few waits, not a few for each attempt.
+    RateLimitWaits waits;
+};
+
+void attempt_download(const std::string& url, const DownloadItem& item, Attempts& attempts) {
+    auto& handle = attempts.handle;
     handle.checkpoint();
     // CurseForge and pack authors put a file's name into its address as it is.
     auto request = HttpRequest::get(replace_all(url, " ", "%20"));
     request.stop = handle.stop_token();
+    request.rate_limit_waits = &attempts.waits;
     auto reply = http_client().open(request);
     if (!is_success(reply.status())) throw BadStatus{reply.status()};
 
@@ -99,13 +109,12 @@ void attempt_download(const std::string& url, const DownloadItem& item, Download
 }
 
 /// Answers the last error, or nothing after a success.
-std::optional<std::string> try_address(const std::string& url, const DownloadItem& item,
-                                       DownloadHandle& handle) {
+std::optional<std::string> try_address(const std::string& url, const DownloadItem& item, Attempts& attempts) {
     std::string last_error;
     for (int attempt = 0; attempt < attempts_per_address; ++attempt) {
-        if (attempt > 0) sleep_unless_stopped(retry_step * attempt, handle.stop_token());
+        if (attempt > 0) sleep_unless_stopped(retry_step * attempt, attempts.handle.stop_token());
         try {
-            attempt_download(url, item, handle);
+            attempt_download(url, item, attempts);
             return std::nullopt;
         } catch (const Canceled&) {
             throw;
@@ -156,10 +165,10 @@ bool is_downloaded(const DownloadItem& item) {
 
 void download_afresh(const DownloadItem& item, DownloadHandle* handle) {
     DownloadHandle unwatched;
-    auto& steering = handle ? *handle : unwatched;
-    auto error = try_address(item.url, item, steering);
+    Attempts attempts{handle ? *handle : unwatched, {}};
+    auto error = try_address(item.url, item, attempts);
     for (const auto& mirror : item.mirrors) {
-        if (error) error = try_address(mirror, item, steering);
+        if (error) error = try_address(mirror, item, attempts);
     }
     if (!error) return;
     logger.warn("download failed {}: {}", item.url, *error);

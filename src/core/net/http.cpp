@@ -17,6 +17,16 @@ std::string host_of(const std::string& url) {
     return parsed ? parsed->host : std::string{};
 }
 
+Milliseconds time_until(Clock::time_point deadline) {
+    return std::chrono::duration_cast<Milliseconds>(deadline - Clock::now());
+}
+
+/// A time limit of nothing would be no limit to the transfer, so a request whose time is up gets a moment.
+HttpRequest with_time_left(HttpRequest request, Clock::time_point deadline) {
+    request.time_limit = std::max(time_until(deadline), Milliseconds{1});
+    return request;
+}
+
 }  // namespace
 
 HttpRequest& HttpRequest::header(std::string name, std::string value) {
@@ -71,17 +81,20 @@ std::string HttpStream::read() {
 }
 
 HttpStream HttpClient::open(const HttpRequest& request) {
-    // A service that gets too many requests says how long to wait, and a short wait beats a failure.
-    RateLimitWaits waits;
+    // A service that gets too many requests says how long to wait, and a short wait beats a failure. The
+    // waits are part of the request, so they count in its time limit.
+    const auto deadline = Clock::now() + request.time_limit;
+    RateLimitWaits own_waits;
+    auto& waits = request.rate_limit_waits ? *request.rate_limit_waits : own_waits;
     while (true) {
         std::optional<Milliseconds> wait;
         {
             if (request.stop.stop_requested()) throw Canceled{};
-            const auto transfer = std::make_shared<Transfer>(request, loop_);
+            const auto transfer = std::make_shared<Transfer>(with_time_left(request, deadline), loop_);
             HttpStream stream{transfer};
             loop_.start(transfer);
             const auto head = transfer->wait_for_head();
-            if (head.status == too_many_requests) wait = waits.next(head.slow_down);
+            if (head.status == too_many_requests) wait = waits.next(head.slow_down, time_until(deadline));
             if (!wait) return stream;
         }
         // The refused reply is dropped before the wait.

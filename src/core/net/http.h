@@ -13,6 +13,8 @@
 
 namespace qm {
 
+class RateLimitWaits;
+
 /// One part of a multipart form. A part whose content is a path is streamed from that file.
 struct FormPart {
     std::string name;
@@ -28,10 +30,13 @@ struct HttpRequest {
     NameValues headers;
     /// A path is streamed from that file.
     std::variant<std::monostate, std::string, fs::path, std::vector<FormPart>> body;
-    /// For the whole exchange, up to the last byte of the reply.
+    /// For the whole exchange, up to the last byte of the reply, and for the waits that a 429 asks for.
     Milliseconds time_limit = 300s;
     /// A stop makes the waiting caller throw `Canceled`.
     std::stop_token stop;
+    /// Shared by the requests of one job, such as the attempts of a download, so that their waits for a 429
+    /// add up; a request without one has its own. It must outlive the request.
+    RateLimitWaits* rate_limit_waits = nullptr;
 
     static HttpRequest get(std::string url) { return {"GET", std::move(url)}; }
     static HttpRequest post(std::string url) { return {"POST", std::move(url)}; }
@@ -85,7 +90,7 @@ class TransferLoop;
 
 /// Blocks the calling thread; the transfers of all threads share one pool of connections. A request that gets
 /// no reply throws, without naming its address. Any status is a reply, but a 429 that names a short enough
-/// wait is first waited out and asked again (see `RateLimitWaits`).
+/// wait is first waited out and asked again, within the request's time limit (see `RateLimitWaits`).
 class HttpClient {
 public:
     HttpReply send(const HttpRequest& request);

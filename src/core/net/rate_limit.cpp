@@ -25,10 +25,12 @@ std::optional<Milliseconds> seconds_in(const std::optional<std::string>& header)
 
 }  // namespace
 
-std::optional<Milliseconds> RateLimitWaits::next(const SlowDown& reply) {
+std::optional<Milliseconds> RateLimitWaits::next(const SlowDown& reply, Milliseconds time_left) {
     auto wait = seconds_in(reply.retry_after);
     if (!wait) wait = seconds_in(reply.ratelimit_reset);
-    if (!wait || waits_ == most_waits || waited_ + *wait > most_waiting) return std::nullopt;
+    // Asking again needs a moment of its own, so a wait that takes all the time left is too long.
+    if (!wait || waits_ == most_waits || waited_ + *wait > most_waiting || *wait >= time_left)
+        return std::nullopt;
     ++waits_;
     waited_ += *wait;
     return wait;

@@ -17,12 +17,13 @@ struct SlowDown {
     std::optional<std::string> ratelimit_reset;
 };
 
-/// The waits of one request that its service keeps answering 429: a few, and at most a minute in all.
+/// The waits of one request that its service keeps answering 429, or of the requests of one job such as the
+/// attempts of a download: a few, and at most a minute in all.
 class RateLimitWaits {
 public:
     /// How long to wait before asking again. Nothing when the reply stands: the service named no time, or
-    /// more than is left.
-    std::optional<Milliseconds> next(const SlowDown& reply);
+    /// more than is left of the waits or of `time_left`, the time that the request may still take.
+    std::optional<Milliseconds> next(const SlowDown& reply, Milliseconds time_left);
 
 private:
     int waits_ = 0;
