@@ -61,9 +61,15 @@ void rename_without_replacing(const fs::path& from, const fs::path& to) {
     // File systems such as FAT have no second names.
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) fail_with_errno();
     struct stat taken {};
+    struct stat own {};
     if (lstat(to.c_str(), &taken) == 0) {
-        errno = EEXIST;
-        fail_with_errno();
+        // Where names ignore case, the new name may be the old one in other letters.
+        const bool is_same_file =
+            lstat(from.c_str(), &own) == 0 && own.st_dev == taken.st_dev && own.st_ino == taken.st_ino;
+        if (!is_same_file) {
+            errno = EEXIST;
+            fail_with_errno();
+        }
     }
     if (std::rename(from.c_str(), to.c_str()) != 0) fail_with_errno();
 }
