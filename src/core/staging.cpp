@@ -74,8 +74,15 @@ void replace_with_copy(const fs::path& source, const fs::path& target, Flush flu
 
 void flush_tree(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator{folder}) {
-        if (entry.is_regular_file() && !entry.is_symlink()) files.push_back(entry.path());
+    for (auto entry = fs::recursive_directory_iterator{folder}; entry != fs::recursive_directory_iterator{};
+         ++entry) {
+        // What a link or a junction points at is not part of the tree, and may be anyone's. On Windows the
+        // standard library takes a junction for a plain folder.
+        if (entry->is_symlink() || platform::is_junction(entry->path())) {
+            entry.disable_recursion_pending();
+        } else if (entry->is_regular_file()) {
+            files.push_back(entry->path());
+        }
     }
     // File systems merge flushes that arrive together.
     parallel_for(files.size(), 16, [&](std::size_t index) { platform::flush_file(files[index]); });

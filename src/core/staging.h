@@ -56,7 +56,7 @@ void replace_file(const fs::path& file, std::string_view bytes, Flush flush = Fl
                   Readers readers = Readers::Anyone);
 void replace_with_copy(const fs::path& source, const fs::path& target, Flush flush = Flush::No);
 
-/// Flushes every file below `folder`.
+/// Flushes every file below `folder`, but nothing behind a link or a junction.
 void flush_tree(const fs::path& folder);
 
 }  // namespace qm

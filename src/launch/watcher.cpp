@@ -34,10 +34,24 @@ struct GameExit {
 };
 
 /// The game ends all the same, so what follows it must happen even when a step fails.
-void absorbing(const std::function<void()>& step) try { step(); } catch (...) {
+void absorbing(std::string_view step, const std::string& id, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        logger.warn("{} after game {} failed: {}", step, id, error_text(error));
+    } catch (...) {
+        logger.warn("{} after game {} failed", step, id);
+    }
 }
 
-std::optional<int> exit_code(platform::Process& process) try { return process.wait(); } catch (...) {
+std::optional<int> exit_code(const std::string& id, platform::Process& process) {
+    try {
+        return process.wait();
+    } catch (const std::exception& error) {
+        logger.warn("cannot wait for game {}: {}", id, error_text(error));
+    } catch (...) {
+        logger.warn("cannot wait for game {}", id);
+    }
     return std::nullopt;
 }
 
@@ -77,10 +91,10 @@ void back_up_worlds(const std::string& id) {
 
 void run_game_watcher(const StartedGame& started) {
     const auto& id = started.instance;
-    GameExit exit{id, exit_code(*started.process)};
+    GameExit exit{id, exit_code(id, *started.process)};
     exit.seconds = std::chrono::floor<std::chrono::seconds>(Clock::now() - started.start_time).count();
     const bool killed = game::stopped_by_player(id);
-    absorbing([&] {
+    absorbing("crash analysis", id, [&] {
         // Before the instance is free again: its next start empties the log.
         const auto lines = final_output(started);
         // Now, while the game's crash report is fresh: the backups below can take long.
@@ -89,23 +103,23 @@ void run_game_watcher(const StartedGame& started) {
     });
 
     bool instance_exists = false;
-    absorbing([&] { instance_exists = add_play_time(id, exit.seconds); });
+    absorbing("play time", id, [&] { instance_exists = add_play_time(id, exit.seconds); });
     // Also for an instance that is gone, or OBS would go on recording.
-    absorbing(integrations::integrations_game_exited);
+    absorbing("hooks", id, integrations::integrations_game_exited);
     // While the game still counts as running, so that no new start changes the worlds under the backup.
-    absorbing([&] {
+    absorbing("exit backup", id, [&] {
         if (instance_exists && current_settings().backup_on_exit) back_up_worlds(id);
     });
-    absorbing(clips::clips_game_exited);
+    absorbing("clip recorder", id, clips::clips_game_exited);
     game::forget_game(id);
-    absorbing([] {
+    absorbing("presence", id, [] {
         if (game::running_games().empty()) social::set_presence(std::nullopt);
     });
     logger.info("game {} exited: code {}, {}s, killed by launcher: {}", id,
                 exit.code ? fmt::format("Some({})", *exit.code) : "None", exit.seconds, killed);
 
-    absorbing(bring_back_launcher);
-    absorbing([&] { emit_json_event("game-exit", exit); });
+    absorbing("bringing back the launcher", id, bring_back_launcher);
+    absorbing("exit event", id, [&] { emit_json_event("game-exit", exit); });
 }
 
 }  // namespace qm::launch

@@ -17,7 +17,9 @@ void flush_file(const fs::path& file);
 /// The same for the names in a folder, where the system needs and offers that. Never throws.
 void flush_folder(const fs::path& folder);
 
-/// Gives a file a new name, but refuses when something has that name, even if it came a moment ago.
+/// Gives a file a new name, but refuses when something has that name, even if it came a moment ago. Where the
+/// system and the file system offer no such rename, the name is looked at first, so the caller must keep its
+/// own writers off it meanwhile.
 void rename_without_replacing(const fs::path& from, const fs::path& to);
 
 /// Makes a new, empty file that no other user can read.

@@ -69,6 +69,21 @@ test("a trim that fails or finds no footage leaves the original alone", async ({
   expect(home.bytes(path).equals(original)).toBe(true);
 });
 
+test("a trim that cannot take the original's place says only that", async ({ machine, home, launcher }) => {
+  const folder = clipsDir(machine);
+  const path = await makeClip(join(folder, "Match.mp4"));
+  // No trash to take the original, and by the end of the cut a folder with a file stands in its place.
+  home.write(join(trashed, ".."), "");
+  home.install(
+    "ffmpeg",
+    `while [ $# -gt 1 ]; do [ "$1" = -i ] && clip=$2; shift; done
+cp "$clip" "$1" && mv "$clip" "$clip.kept" && mkdir "$clip" && touch "$clip/in the way"`,
+  );
+  const failure = await launcher.failure("clips_trim", request({ path, replace: true }));
+  expect(failure).toBe("cannot replace the original");
+  expect(home.list(folder)).toEqual(["Match (trim).mp4", "Match.mp4", "Match.mp4.kept"]);
+});
+
 test("the page lists, filters, renames, trims and deletes clips", async ({ machine, home, launcher }) => {
   const folder = join(clipsDir(machine), "PvP");
   await makeClip(join(folder, "Duel.mp4"), { audioTracks: 3 });

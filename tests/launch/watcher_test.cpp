@@ -34,9 +34,10 @@ TEST_F(Watcher, AWaitThatFailsStillFreesTheInstanceWithNoExitCode) {
     EXPECT_EQ(error_of([&] { run_game_watcher({"a", game, Clock::now(), {}}); }), "no error");
     EXPECT_FALSE(game::is_in_use("a"));
     EXPECT_EQ(error_of([] { game::LaunchClaim{"a"}; }), "no error");
+    const auto log = read_file(log_file_path());
+    EXPECT_THAT(log, HasSubstr(" WARN  launch] cannot wait for game a: No child processes\n"));
     EXPECT_THAT(
-        read_file(log_file_path()),
-        testing::EndsWith(" INFO  launch] game a exited: code None, 0s, killed by launcher: false\n"));
+        log, testing::EndsWith(" INFO  launch] game a exited: code None, 0s, killed by launcher: false\n"));
 }
 
 }  // namespace

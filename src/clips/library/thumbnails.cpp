@@ -21,9 +21,14 @@ constexpr int filmstrip_frames = 16;
 SerialWorker thumbnail_worker;
 Guarded<std::set<fs::path>> pending_clips;
 
-/// Staged, because a picture that exists is never made again.
-void render_picture(const fs::path& ffmpeg, Arguments arguments, const fs::path& picture) {
-    if (fs::create_directories(picture.parent_path())) platform::mark_hidden(picture.parent_path());
+enum class Hide { NewFolder, Nothing };
+
+/// Staged, because a picture that exists is never made again. Only the thumbnails hide a folder that they
+/// make; one that a filmstrip makes first stays as the system shows it.
+void render_picture(const fs::path& ffmpeg, Arguments arguments, const fs::path& picture, Hide hide) {
+    if (fs::create_directories(picture.parent_path()) && hide == Hide::NewFolder) {
+        platform::mark_hidden(picture.parent_path());
+    }
     StagedFile staged{fs::absolute(picture)};
     append(arguments, {"-frames:v", "1", "-f", "mjpeg", to_text(staged.path())});
     run_ffmpeg(ffmpeg, arguments, {.priority = platform::Priority::BelowNormal});
@@ -40,7 +45,7 @@ void make_thumbnail(const fs::path& clips_folder, const ClipInfo& clip) {
         render_picture(require_ffmpeg(),
                        {"-ss", fmt::format("{:.2f}", moment), "-i", to_text(fs::absolute(clip.path)), "-vf",
                         "scale=480:-2", "-q:v", "4", "-threads", "2"},
-                       thumb);
+                       thumb, Hide::NewFolder);
         emit_json_event("clips-thumb", Json{{"path", to_text(clip.path)}, {"thumb", to_text(thumb)}});
     } catch (const std::exception&) {
         // The card shows an empty frame, and the next listing asks again.
@@ -69,7 +74,7 @@ fs::path clip_filmstrip(const fs::path& path) {
         fmt::format("tpad=stop=-1:stop_mode=clone,fps={:.5f}:round=down,scale=192:-2,tile={}x1",
                     filmstrip_frames / duration, filmstrip_frames);
     render_picture(ffmpeg, {"-skip_frame", "nokey", "-i", to_text(clip), "-an", "-vf", filter, "-q:v", "5"},
-                   strip);
+                   strip, Hide::Nothing);
     return strip;
 }
 

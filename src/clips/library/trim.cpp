@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "clips/library/names.h"
 #include "clips/library/thumbnails.h"
+#include "clips/logger.h"
 #include "clips/settings.h"
 #include "core/events.h"
 #include "core/language.h"
@@ -56,9 +57,18 @@ void replace_original(const fs::path& original, const fs::path& cut) {
                  [&] { fs::rename(cut, original); });
 }
 
-}  // namespace
+/// ffmpeg's own last lines are what the player is shown, so they belong to the message.
+void run_trim(const fs::path& ffmpeg, const Arguments& arguments, const FfmpegJob& job) {
+    try {
+        run_ffmpeg(ffmpeg, arguments, job);
+    } catch (const Canceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ErrorChain{"ffmpeg: " + error_text(error)};
+    }
+}
 
-ClipInfo trim_clip(const TrimReq& request) {
+ClipInfo cut_clip(const TrimReq& request) {
     const auto clip = clip_path_in_folder(request.path);
     const auto ffmpeg = require_ffmpeg();
     const auto font = windows_caption_font();
@@ -72,7 +82,7 @@ ClipInfo trim_clip(const TrimReq& request) {
 
     const FfmpegJob job{.working_folder = font.parent_path(),
                         .on_output_line = std::bind_front(report_progress, request)};
-    with_context("ffmpeg", [&] { run_ffmpeg(ffmpeg, trim_arguments(plan), job); });
+    run_trim(ffmpeg, trim_arguments(plan), job);
     require_footage(plan);
 
     const auto cut = output.finish_as(tr("{} (střih)", "{} (trim)", to_text(clip.stem())));
@@ -81,6 +91,22 @@ ClipInfo trim_clip(const TrimReq& request) {
     auto info = clip_info(folder, request.replace ? clip : cut);
     request_thumbnails(folder, {info});
     return info;
+}
+
+}  // namespace
+
+ClipInfo trim_clip(const TrimReq& request) {
+    try {
+        return cut_clip(request);
+    } catch (const Refusal&) {
+        throw;
+    } catch (const Canceled&) {
+        throw;
+    } catch (const ErrorChain& error) {
+        // The page names the step that failed; why it failed is for the log.
+        logger.error("trim of {}: {}", to_text(request.path), error.what());
+        throw Refusal{error.message()};
+    }
 }
 
 }  // namespace qm::clips

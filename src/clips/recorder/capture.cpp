@@ -88,18 +88,29 @@ Capture::Capture(const ClipsSettings& settings, ReplayRing& ring) {
 
     ring.reset({plan.game.has_value(), plan.mic.has_value(), plan.uses_nvenc});
     last_data_ = Clock::now();
-    stream_reader_ = std::jthread{[this, &ring] {
-        platform::name_this_thread("ts-reader");
-        read_stream(ring);
-    }};
-    log_reader_ = std::jthread{[this] {
-        platform::name_this_thread("ffmpeg-log");
-        platform::read_lines(*ffmpeg_, platform::Stream::Errors,
-                             std::bind_front(&Capture::take_log_line, this));
-    }};
+    try {
+        stream_reader_ = std::jthread{[this, &ring] {
+            platform::name_this_thread("ts-reader");
+            read_stream(ring);
+        }};
+        log_reader_ = std::jthread{[this] {
+            platform::name_this_thread("ffmpeg-log");
+            platform::read_lines(*ffmpeg_, platform::Stream::Errors,
+                                 std::bind_front(&Capture::take_log_line, this));
+        }};
+    } catch (const std::exception& error) {
+        // No destructor runs for a half-made capture, and a reader that started waits for the end of its
+        // pipe.
+        end_ffmpeg();
+        throw ErrorChain{error_text(error)};
+    }
 }
 
 Capture::~Capture() {
+    end_ffmpeg();
+}
+
+void Capture::end_ffmpeg() {
     // The readers and the audio writers all end by themselves once their pipes are broken.
     ffmpeg_->kill_tree();
     try {

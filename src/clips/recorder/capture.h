@@ -24,6 +24,8 @@ public:
 private:
     std::optional<AudioInput> start_source(platform::AudioFlow flow, const std::string& device,
                                            const std::string& pipe_name);
+    /// Its pipes break, so that the readers and the audio writers end.
+    void end_ffmpeg();
     void read_stream(ReplayRing& ring);
     void take_log_line(std::string line);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -46,14 +47,31 @@ void flush_folder(const fs::path& folder) {
 
 void rename_without_replacing(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
-    // Some file systems cannot rename on that condition, but a second name is refused as surely.
-    if (errno != EINVAL || link(from.c_str(), to.c_str()) != 0) fail_with_errno();
-    if (unlink(from.c_str()) != 0) {
+    // An older kernel does not know the call, and some file systems cannot rename on that condition.
+    if (errno != EINVAL && errno != ENOSYS) fail_with_errno();
+
+    // A second name is refused as surely.
+    if (link(from.c_str(), to.c_str()) == 0) {
+        if (unlink(from.c_str()) == 0) return;
         const auto error = errno;
         unlink(to.c_str());
         errno = error;
         fail_with_errno();
     }
+    // File systems such as FAT have no second names.
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) fail_with_errno();
+    struct stat taken {};
+    struct stat own {};
+    if (lstat(to.c_str(), &taken) == 0) {
+        // Where names ignore case, the new name may be the old one in other letters.
+        const bool is_same_file =
+            lstat(from.c_str(), &own) == 0 && own.st_dev == taken.st_dev && own.st_ino == taken.st_ino;
+        if (!is_same_file) {
+            errno = EEXIST;
+            fail_with_errno();
+        }
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0) fail_with_errno();
 }
 
 void create_private_file(const fs::path& file) {

@@ -4,6 +4,7 @@
 
 #include <winioctl.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "base/files.h"
@@ -28,6 +29,50 @@ public:
 private:
     Handle file_;
 };
+
+/// The part of a reparse point's data that a symbolic link has; offsets and lengths are in bytes, and count
+/// from `names`.
+struct SymbolicLinkData {
+    ULONG tag;
+    USHORT data_length;
+    USHORT reserved;
+    USHORT substitute_offset;
+    USHORT substitute_length;
+    USHORT print_offset;
+    USHORT print_length;
+    ULONG flags;
+    WCHAR names[1];
+};
+
+/// Where a symbolic link points, written as its maker would write it.
+std::wstring link_target(const std::vector<char>& data, DWORD length) {
+    if (length < offsetof(SymbolicLinkData, names)) fail_with_code(ERROR_INVALID_REPARSE_DATA);
+    const auto* link = reinterpret_cast<const SymbolicLinkData*>(data.data());
+    const auto name = [&](USHORT offset, USHORT bytes) {
+        const auto* names = reinterpret_cast<const char*>(link->names);
+        if (names + offset + bytes > data.data() + length) fail_with_code(ERROR_INVALID_REPARSE_DATA);
+        return std::wstring{reinterpret_cast<const wchar_t*>(names + offset), bytes / sizeof(wchar_t)};
+    };
+    auto target = name(link->substitute_offset, link->substitute_length);
+    if (link->flags & SYMLINK_FLAG_RELATIVE) return target;
+    if (auto shown = name(link->print_offset, link->print_length); !shown.empty()) return shown;
+    // The system's own form: \??\C:\folder, or \??\UNC\server\share.
+    if (target.starts_with(LR"(\??\)")) target.erase(0, 4);
+    if (target.starts_with(LR"(UNC\)")) target.replace(0, 3, LR"(\)");
+    return target;
+}
+
+/// Developer mode lets every user make one in this way; before that, and on Windows that does not know the
+/// flag, only an administrator can.
+void make_symbolic_link(const fs::path& copy, const std::wstring& target, bool is_folder_link) {
+    const DWORD kind = is_folder_link ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0;
+    if (CreateSymbolicLinkW(LongPath{copy}, target.c_str(),
+                            kind | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        return;
+    if (GetLastError() != ERROR_INVALID_PARAMETER ||
+        !CreateSymbolicLinkW(LongPath{copy}, target.c_str(), kind))
+        fail_with_last_error();
+}
 
 }  // namespace
 
@@ -93,6 +138,12 @@ void copy_link(const fs::path& link, const fs::path& copy) {
     }
 
     const bool is_folder_link = facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    // Setting a symbolic link's data takes an administrator; a junction's does not.
+    if (length >= sizeof(ULONG) &&
+        reinterpret_cast<const SymbolicLinkData*>(data.data())->tag == IO_REPARSE_TAG_SYMLINK) {
+        make_symbolic_link(copy, link_target(data, length), is_folder_link);
+        return;
+    }
     if (is_folder_link ? !CreateDirectoryW(LongPath{copy}, nullptr)
                        : !Handle{CreateFileW(LongPath{copy}, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                              FILE_ATTRIBUTE_NORMAL, nullptr)}) {
