@@ -1,6 +1,7 @@
 #include "game/forge_installer.h"
 
 #include <algorithm>
+#include <mutex>
 #include <ranges>
 
 #include "base/digest.h"
@@ -81,25 +82,39 @@ bool is_neoforge_version(const Json& version) {
     });
 }
 
+/// Where a finished version lies while an installer that writes the same id runs. It is on the disk, so that
+/// a launcher that is ended meanwhile puts it back on its next start of the version.
+fs::path set_aside_path(const std::string& id) {
+    return version_json_path(id).parent_path() / ".set-aside";
+}
+
+/// The installers' lock must be held.
+void put_back_now(const std::string& id) {
+    const auto kept = try_read_file(set_aside_path(id));
+    if (!kept) return;
+    replace_file(version_json_path(id), *kept);
+    fs::remove(unfinished_mark(id));
+    fs::remove(set_aside_path(id));
+}
+
 /// What lies under a version id that an installer is to write, taken away until it is put back. Meanwhile the
-/// id counts as unfinished, so that a launcher that is ended before then installs it again.
+/// id counts as unfinished, so that nothing starts what the installer leaves there.
 class KeptVersion {
 public:
-    explicit KeptVersion(std::string id)
-        : id_{std::move(id)},
-          file_{try_read_file(version_json_path(id_))},
-          finished_{file_ && !path_exists(unfinished_mark(id_))} {
+    explicit KeptVersion(std::string id) : id_{std::move(id)} {
+        const auto file = version_json_path(id_);
+        if (is_version_installed(id_)) replace_file(set_aside_path(id_), read_file(file));
         replace_file(unfinished_mark(id_), "");
-        fs::remove(version_json_path(id_));
+        fs::remove(file);
     }
 
     void put_back() const {
-        const auto file = version_json_path(id_);
-        if (file_) {
-            replace_file(file, *file_);
-            if (finished_) fs::remove(unfinished_mark(id_));
+        if (path_exists(set_aside_path(id_))) {
+            put_back_now(id_);
             return;
         }
+        // Nothing finished lay there before.
+        const auto file = version_json_path(id_);
         fs::remove(file);
         fs::remove(unfinished_mark(id_));
         std::error_code unless_empty;
@@ -108,9 +123,12 @@ public:
 
 private:
     std::string id_;
-    std::optional<std::string> file_;
-    bool finished_;
 };
+
+/// Installers rewrite libraries that they share, so two must not run side by side.
+std::recursive_mutex& installers_lock() {
+    return store_lock(cache_dir() / "installers");
+}
 
 /// Runs the installer, which writes the version `written`, and installs that as `id`.
 void run_installer(const fs::path& installer, const Java& java, const std::string& loader,
@@ -160,8 +178,7 @@ std::string install_with_installer(const LoaderChoice& choice, const ProgressTas
     const auto build = loader == "forge" ? full_forge_version(choice.game, choice.version)
                                          : with_game_in_front(loader, choice.game, choice.version);
     if (!has_installer(loader, choice.game, build)) throw not_installable(loader, build);
-    // Installers rewrite libraries that they share, so two must not run side by side.
-    const std::lock_guard one_at_a_time{store_lock(cache_dir() / "installers")};
+    const std::lock_guard one_at_a_time{installers_lock()};
 
     progress.report(tr("Stahuji {} installer", "Downloading the {} installer", loader));
     const auto installer = download_installer(choice, build);
@@ -170,6 +187,7 @@ std::string install_with_installer(const LoaderChoice& choice, const ProgressTas
 
     const auto own_version = parse_json(*entry);
     const auto written = required_text(json_at(own_version, "id"), "version.json bez id");
+    put_back_now(written);
     // NeoForge's builds for 1.20.1 write the ids of Forge's, which has builds of the same numbers.
     const auto id = loader == "neoforge" ? "neoforge-" + build : written;
     if (is_installed_as(id, loader)) return id;
@@ -212,6 +230,12 @@ std::string install_legacy_forge(const fs::path& installer, const std::string& g
 
 bool is_version_installed(const std::string& id) {
     return is_file(version_json_path(id)) && !path_exists(unfinished_mark(id));
+}
+
+void put_back_set_aside(const std::string& id) {
+    if (!path_exists(set_aside_path(id))) return;
+    const std::lock_guard no_installer_runs{installers_lock()};
+    put_back_now(id);
 }
 
 bool is_installed_as(const std::string& id, const std::string& loader) {

@@ -18,6 +18,10 @@ std::string install_legacy_forge(const fs::path& installer, const std::string& g
 /// Whether the version's file is there and no installer stopped half-way after writing it.
 bool is_version_installed(const std::string& id);
 
+/// Puts back the version that an installer writing the same id set aside, where a launcher that was ended did
+/// not. Waits while an installer runs.
+void put_back_set_aside(const std::string& id);
+
 /// Whether the version is installed as a version of that loader. Forge and NeoForge write some builds
 /// under the same ids, so for them the version file must also be that loader's.
 bool is_installed_as(const std::string& id, const std::string& loader);

@@ -46,6 +46,7 @@ void check_disk_space() {
 
 /// Answers the id of the version to launch. Once installed, it is kept until the player picks another.
 std::string install_version(const Instance& instance, const ProgressTask& progress) {
+    if (!instance.installed_id.empty()) game::put_back_set_aside(instance.installed_id);
     if (!instance.installed_id.empty() && game::is_installed_as(instance.installed_id, instance.loader))
         return instance.installed_id;
 

@@ -222,6 +222,44 @@ test("a NeoForge install that fails leaves Forge's build of the same number as i
   expect(standIns.host("maven.minecraftforge.net").requestsTo(installer)).toHaveLength(1);
 });
 
+test("a NeoForge install that is killed leaves Forge's build of the same number playing", async ({
+  machine,
+  home,
+  standIns,
+}) => {
+  const keys = { mcVersion: "1.20.1", loaderVersion: "47.1.28" };
+  const forge = addPlayable(machine, { id: "f", loader: "forge", ...keys });
+  const neoforge = addPlayable(machine, { id: "n", loader: "neoforge", ...keys });
+  const first = await machine.start();
+  await forge.play(first);
+  await forge.end(first);
+  const hang = home.write("meta/installer.hangs", "");
+  const playing = first.failure("launch_instance", { id: neoforge.id }).catch(() => "killed");
+  const shared = "meta/versions/1.20.1-forge-47.1.28/1.20.1-forge-47.1.28.json";
+  await waitFor("NeoForge's version file under the shared id", () =>
+    home.exists(shared) ? home.text(shared).includes("fancymodloader") : false,
+  );
+  await first.kill();
+  expect(await playing).toBe("killed");
+  rmSync(hang);
+
+  const launcher = await machine.start();
+  const started: string[][] = [];
+  for (const game of [forge, neoforge, forge]) {
+    const { classpath } = await game.play(launcher);
+    started.push(classpath.map((jar) => basename(jar)).filter((jar) => /^(fmlloader|loader)-/.test(jar)));
+    await game.end(launcher);
+  }
+  expect(started).toEqual([
+    ["fmlloader-1.20.1-47.1.28.jar"],
+    ["loader-47.1.28.jar"],
+    ["fmlloader-1.20.1-47.1.28.jar"],
+  ]);
+  // Forge's build was never installed again.
+  const installer = "/net/minecraftforge/forge/1.20.1-47.1.28/forge-1.20.1-47.1.28-installer.jar.sha1";
+  expect(standIns.host("maven.minecraftforge.net").requestsTo(installer)).toHaveLength(1);
+});
+
 test.for([
   // As a pack names it; the repository lists it, without the game version in front, and has no installer.
   { loader: "neoforge", mcVersion: "1.20.1", loaderVersion: "47.1.82", build: "NeoForge 1.20.1-47.1.82" },
