@@ -285,7 +285,7 @@ test("the first-start guide lies over the search palette and a crash, which Esca
   await screenshot(page, "guide-over-crash");
 });
 
-test("the music player lies over the search palette, and the launch card and a crash over prompts and toasts", async ({
+test("the music player lies over the search palette, the launch card over prompts and toasts, and a crash under toasts", async ({
   machine,
   standIns,
 }) => {
@@ -330,7 +330,8 @@ test("the music player lies over the search palette, and the launch card and a c
   held.open();
   await page.locator(".crash-dialog").waitFor();
   await page.locator(".launch-card").waitFor({ state: "detached" });
-  expect(await knock("Cy")).toEqual(["overlay crash-backdrop", "overlay crash-backdrop"]);
+  // Toasts rise over a crash, whose own messages ("Log copied") must be read.
+  expect(await knock("Cy")).toEqual(["overlay crash-backdrop", "toast info"]);
   await screenshot(page, "crash-over-prompts");
 });
 
