@@ -31,6 +31,12 @@ test("a crash opens the dialog, whose fix changes the mod and starts the game ag
   await dialog.getByText(/^Survival · exit code 1 · ran for \d+ s$/).waitFor();
   await press("Copy log");
   await page.getByText("Log copied").waitFor();
+  // The dialog's own message shows over it.
+  const seen = await page.locator(".toast", { hasText: "Log copied" }).evaluate((toast) => {
+    const { x, y, width, height } = toast.getBoundingClientRect();
+    return document.elementFromPoint(x + width / 2, y + height / 2)?.closest(".toast, .overlay")?.className;
+  });
+  expect(seen).toMatch(/^toast success/);
   await screenshot(page, "crash-dialog");
   expect(await page.evaluate(() => navigator.clipboard.readText())).toContain("Loading");
   await press("Crash report");

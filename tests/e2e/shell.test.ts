@@ -86,6 +86,8 @@ test("Shift+Enter starts an instance, and a failed start takes its card away and
   for (let start = 2; start <= 12; start++) {
     await page.keyboard.press("Control+k");
     await page.keyboard.press("Shift+Enter");
+    // While the card lies on top, the keys are its own.
+    await page.locator(".launch-card").waitFor({ state: "detached" });
   }
   await bell.getByText("9+").waitFor();
   await bell.click();
@@ -283,7 +285,7 @@ test("the first-start guide lies over the search palette and a crash, which Esca
   await screenshot(page, "guide-over-crash");
 });
 
-test("the music player lies over the search palette, and the launch card and a crash over prompts and toasts", async ({
+test("the music player lies over the search palette, the launch card over prompts and toasts, and a crash under toasts", async ({
   machine,
   standIns,
 }) => {
@@ -314,7 +316,7 @@ test("the music player lies over the search palette, and the launch card and a c
     page.evaluate(() => {
       const prompts = document.querySelector(".party-prompts")?.getBoundingClientRect();
       const toasts = [...document.querySelectorAll(".toast")].map((toast) => toast.getBoundingClientRect());
-      return toasts.every((toast) => prompts && toast.bottom <= prompts.top + 1);
+      return toasts.length > 0 && toasts.every((toast) => prompts && toast.bottom <= prompts.top + 1);
     });
   await expect.poll(toastsOverPrompts).toBe(true);
 
@@ -328,8 +330,73 @@ test("the music player lies over the search palette, and the launch card and a c
   held.open();
   await page.locator(".crash-dialog").waitFor();
   await page.locator(".launch-card").waitFor({ state: "detached" });
-  expect(await knock("Cy")).toEqual(["overlay crash-backdrop", "overlay crash-backdrop"]);
+  // Toasts rise over a crash, whose own messages ("Log copied") must be read.
+  expect(await knock("Cy")).toEqual(["overlay crash-backdrop", "toast info"]);
   await screenshot(page, "crash-over-prompts");
+});
+
+test("the launch card keeps the keyboard over a dialog and a crash that opens under it, and hands it back", async ({
+  machine,
+  standIns,
+}) => {
+  const running = addPlayable(machine, {
+    id: "alpha",
+    name: "Alpha",
+    script: [{ print: "Loading" }, "stay"],
+  });
+  addPlayable(machine, { id: "beta", name: "Beta", mcVersion: "1.21.3" });
+  addPlayable(machine, { id: "gamma", name: "Gamma", mcVersion: "1.21.1" });
+  const launcher = await machine.start({ settings: { onLaunch: "keep", logWindowOnLaunch: false } });
+  const page = await untilStarted(await launcher.open());
+  const focusIn = (selector: string) =>
+    page.evaluate((within) => Boolean(document.activeElement?.closest(within)), selector);
+  /** Starts an instance from the search palette; its card stays until the returned action. */
+  const startHeld = async (name: string) => {
+    const held = gate();
+    standIns.host("piston-meta.mojang.com").fault({ until: held.until });
+    await page.keyboard.press("Control+k");
+    await page.keyboard.type(name);
+    await page.keyboard.press("Shift+Enter");
+    await page.locator(".launch-card").waitFor();
+    return held.open;
+  };
+  /** Where Tab and Shift+Tab lead while the card is on top: only to its own button. */
+  const tabsInCard = async () => {
+    const seen = [];
+    for (const key of ["Tab", "Tab", "Shift+Tab"]) {
+      await page.keyboard.press(key);
+      seen.push(
+        await page.evaluate(
+          () => document.activeElement?.closest(".launch-card") && document.activeElement.textContent,
+        ),
+      );
+    }
+    return seen;
+  };
+
+  await sidebarButton(page, "Instances").click();
+  await page.getByRole("button", { name: "New instance" }).first().press("Enter");
+  const dialog = page.getByRole("dialog", { name: "New instance" });
+  await dialog.waitFor();
+  let release = await startHeld("beta");
+  expect(await focusIn(".launch-card")).toBe(true);
+  expect(await tabsInCard()).toEqual(["Hide", "Hide", "Hide"]);
+  await page.keyboard.press("Escape");
+  expect(await focusIn(".modal")).toBe(true);
+  release();
+  await page.keyboard.press("Escape");
+  await dialog.waitFor({ state: "detached" });
+
+  await running.play(launcher);
+  release = await startHeld("gamma");
+  await running.end(launcher, 1);
+  await page.locator(".crash-dialog").waitFor();
+  // The crash under the card does not take the keys, nor does Tab reach its buttons unseen.
+  expect(await focusIn(".launch-card")).toBe(true);
+  expect(await tabsInCard()).toEqual(["Hide", "Hide", "Hide"]);
+  await page.keyboard.press("Escape");
+  expect([await page.locator(".launch-card").count(), await focusIn(".crash-dialog")]).toEqual([0, true]);
+  release();
 });
 
 test("sounds play until they are switched off", async ({ launcher }) => {

@@ -65,14 +65,20 @@ function wrapTab(frame: HTMLElement, event: KeyboardEvent) {
   opposite?.focus();
 }
 
-/** The `aria-modal` frame that lies on top: the one of the highest layer, of those the one opened last. */
+/** What holds the keyboard while it lies on top: the dialogs, and the launch card that hides the window. */
+const KEYBOARD_LAYERS = "[aria-modal], [data-holds-keyboard]";
+
+/** The frame that holds the keyboard and lies on top: the one of the highest layer, of those the one opened last. */
 export const topmostDialog = () =>
-  [...document.querySelectorAll<HTMLElement>("[aria-modal]")].reduce<HTMLElement | undefined>(
+  [...document.querySelectorAll<HTMLElement>(KEYBOARD_LAYERS)].reduce<HTMLElement | undefined>(
     (top, frame) => (top && depthOf(top) > depthOf(frame) ? top : frame),
     undefined,
   );
 
-/** Keeps the keyboard inside the topmost `aria-modal` frame and gives it back when the frame goes. */
+/**
+ * Keeps the keyboard inside the topmost frame and gives it back when the frame goes: to the element that had it,
+ * or, when that lies outside the frame now on top, to that frame.
+ */
 export function useFocusTrap(frame: RefObject<HTMLElement | null>) {
   const [opener] = useState(() => document.activeElement as HTMLElement | null);
 
@@ -83,6 +89,7 @@ export function useFocusTrap(frame: RefObject<HTMLElement | null>) {
     return () => {
       const uncovered = topmostDialog();
       if (!uncovered || uncovered.contains(opener)) opener?.focus();
+      else if (!uncovered.contains(document.activeElement)) uncovered.focus();
     };
   }, [frame, opener]);
 

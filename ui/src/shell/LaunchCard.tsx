@@ -1,5 +1,5 @@
 import { useRef, useState } from "react";
-import { Button, Icon, InstanceIcon, PixelIcon, ProgressBar, useEscape } from "../components";
+import { Button, Icon, InstanceIcon, PixelIcon, ProgressBar, useEscape, useFocusTrap } from "../components";
 import type { Instance } from "../host";
 import {
   type Bilingual,
@@ -86,13 +86,22 @@ export function LaunchCard() {
 function Card({ launching }: { launching: { id: string; started: boolean } }) {
   const instance = useInstance(launching.id);
   const backdrop = useRef<HTMLDivElement>(null);
-  // Lying over the pages' dialogs and a crash, it is what Escape closes first.
+  const card = useRef<HTMLDivElement>(null);
+  // Lying over the pages' dialogs and a crash, it is what Escape closes first, and the keys stay on it.
   useEscape(dismissLaunch, backdrop);
+  useFocusTrap(card);
 
   const game = instance && <p className="muted">{fmtGame(instance.loader, instance.mcVersion)}</p>;
   return (
     <div ref={backdrop} className="overlay launch-backdrop" data-drag-region>
-      <div className="launch-card" role="status" aria-live="polite">
+      <div
+        ref={card}
+        className="launch-card"
+        role="status"
+        aria-live="polite"
+        tabIndex={-1}
+        data-holds-keyboard
+      >
         {launching.started ? (
           <>
             <div className="launch-done">
