@@ -3,6 +3,7 @@
 #include "game/forge_installer.h"
 #include "game/java.h"
 #include "game/layout.h"
+#include "platform/system.h"
 #include "support/fixtures.h"
 
 namespace qm::game {
@@ -85,6 +86,21 @@ TEST_F(Installers, AForgeOrNeoForgeVersionCountsAsInstalledForItsOwnLoaderOnly) 
     }
     EXPECT_TRUE(is_installed_as(id, "vanilla"));
     EXPECT_FALSE(is_installed_as("1.20.1-forge-47.1.5", "forge"));
+
+    // The version files that the real installers write tell their loader in the same way.
+    const auto samples = platform::environment_variable("QM_SAMPLES");
+    if (!samples) return;
+    const std::pair<const char*, const char*> real[] = {
+        {"forge/1.20.1-version.json", "forge"},
+        {"forge/1.12.2-version.json", "forge"},
+        {"neoforge/21.1.200-version.json", "neoforge"},
+        {"neoforge/26.1.2.15-beta-version.json", "neoforge"},
+    };
+    for (const auto& [file, owner] : real) {
+        write_file(version_json_path(id), read_file(to_path(*samples) / file));
+        for (const std::string loader : {"forge", "neoforge"})
+            EXPECT_EQ(is_installed_as(id, loader), loader == owner) << file << " as " << loader;
+    }
 }
 
 }  // namespace
