@@ -1,7 +1,9 @@
 #include "integrations/game_hooks.h"
 
+#include "base/error.h"
 #include "base/text.h"
 #include "core/language.h"
+#include "core/net/tcp.h"
 #include "core/settings.h"
 #include "integrations/discord.h"
 #include "integrations/obs.h"
@@ -55,8 +57,19 @@ void integrations_game_started(const instances::Instance& instance, bool on_serv
 
 void integrations_game_exited() {
     const auto settings = current_settings();
-    attempt([] { discord_presence(std::nullopt); });
-    if (settings.obs_enabled && settings.obs_auto_record) attempt([] { obs_requests({{"StopRecord"}}); });
+    std::vector<std::string> failures;
+    const auto noting = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const NobodyListens&) {
+            // Not running, as when it was never started.
+        } catch (const std::exception& error) {
+            failures.push_back(error_text(error));
+        }
+    };
+    noting([] { discord_presence(std::nullopt); });
+    if (settings.obs_enabled && settings.obs_auto_record) noting([] { obs_requests({{"StopRecord"}}); });
+    if (!failures.empty()) throw ErrorChain{join(failures, "; ")};
 }
 
 }  // namespace qm::integrations

@@ -69,6 +69,7 @@ TcpStream TcpStream::connect(const std::string& host, std::uint16_t port, Deadli
                 }).error;
         if (!error) return without_delay(std::move(socket));
     }
+    if (error == asio::error::connection_refused) throw NobodyListens{error.message()};
     throw ErrorChain{error.message()};
 }
 

@@ -20,6 +20,12 @@ public:
     TimedOut() : ErrorChain{"timed out"} {}
 };
 
+/// Nothing listens at the address: the program that would is not running.
+class NobodyListens : public ErrorChain {
+public:
+    using ErrorChain::ErrorChain;
+};
+
 /// A blocking TCP connection. Copies share it, and the last one closes it. One thread may read while another
 /// writes, and any may close. A missed deadline throws `TimedOut`.
 class TcpStream {
