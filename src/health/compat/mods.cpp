@@ -75,19 +75,23 @@ std::optional<ModMeta> read_mod_metadata(const fs::path& archive) {
     return mod;
 }
 
-std::vector<ModMeta> read_mods(const InstanceId& instance) {
+std::vector<ModMeta> read_each_mod(const InstanceId& instance,
+                                   const std::function<std::optional<ModMeta>(const fs::path&)>& read) {
     const auto folder = mods_dir(instance);
     const auto names = list_jar_names(folder);
     std::vector<std::optional<ModMeta>> found(names.size());
-    parallel_for(names.size(), archives_at_a_time, [&](std::size_t index) {
-        found[index] = remembered_metadata(folder / to_path(names[index]));
-    });
+    parallel_for(names.size(), archives_at_a_time,
+                 [&](std::size_t index) { found[index] = read(folder / to_path(names[index])); });
 
     std::vector<ModMeta> mods;
     for (auto& mod : found) {
         if (mod) mods.push_back(std::move(*mod));
     }
     return mods;
+}
+
+std::vector<ModMeta> read_mods(const InstanceId& instance) {
+    return read_each_mod(instance, remembered_metadata);
 }
 
 ModMap scan_mods(const InstanceId& instance) {

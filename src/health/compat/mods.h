@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "health/game_files.h"
@@ -28,6 +29,10 @@ using ModMap = std::map<std::string, ModMeta>;
 
 /// Nothing for whatever is not an archive with readable metadata.
 std::optional<ModMeta> read_mod_metadata(const fs::path& archive);
+
+/// `read` of each switched-on archive in the mods folder, a few at a time, in the order of the folder.
+std::vector<ModMeta> read_each_mod(const InstanceId& instance,
+                                   const std::function<std::optional<ModMeta>(const fs::path&)>& read);
 
 /// One record for each mod that is switched on, by file name, duplicates included.
 std::vector<ModMeta> read_mods(const InstanceId& instance);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/tasks.h"
 #include "base/text.h"
 #include "base/zip_reader.h"
 #include "content/or_empty.h"
@@ -12,7 +11,6 @@ namespace qm::health {
 namespace {
 
 constexpr std::size_t largest_metadata = 4 << 20;
-constexpr std::size_t archives_at_a_time = 4;
 
 /// Of UTF-8 text, the control characters U+0000 to U+001F and U+007F to U+009F.
 std::size_t control_length(std::string_view text, bool at_end) {
@@ -47,21 +45,6 @@ std::optional<ModMeta> read_id_and_version(const fs::path& jar) {
     });
 }
 
-/// In the order of the folder.
-std::vector<ModMeta> read_jars(const InstanceId& instance) {
-    const auto folder = mods_dir(instance);
-    const auto names = list_jar_names(folder);
-    std::vector<std::optional<ModMeta>> found(names.size());
-    parallel_for(names.size(), archives_at_a_time, [&](std::size_t index) {
-        found[index] = read_id_and_version(folder / to_path(names[index]));
-    });
-    std::vector<ModMeta> jars;
-    for (auto& jar : found) {
-        if (jar) jars.push_back(std::move(*jar));
-    }
-    return jars;
-}
-
 /// The loader lists what it loads as a tree of lines such as "   |-- sodium 0.5.8".
 std::optional<std::string> loaded_version_in_log(const Texts& log, const std::string& id) {
     bool listing = false;
@@ -80,7 +63,7 @@ std::optional<std::string> loaded_version_in_log(const Texts& log, const std::st
 }  // namespace
 
 std::vector<ModMeta> find_older_duplicates(const InstanceId& instance) {
-    const auto duplicated = duplicated_mods(read_jars(instance));
+    const auto duplicated = duplicated_mods(read_each_mod(instance, read_id_and_version));
     if (duplicated.empty()) return {};
 
     const auto log = split_lines(latest_log(instance));
