@@ -1,7 +1,6 @@
 #include "app/command_table.h"
 
-#include <future>
-
+#include "app/call.h"
 #include "app/debug_form.h"
 #include "app/update/manual_check.h"
 #include "core/logger.h"
@@ -11,13 +10,6 @@ namespace qm::test {
 namespace {
 
 using namespace app;
-
-CommandResult call(CommandTable& table, std::string name, std::string_view arguments) {
-    const auto result = std::make_shared<std::promise<CommandResult>>();
-    table.dispatch({std::move(name), parse_json(arguments), {"main"}},
-                   [result](CommandResult answer) { result->set_value(std::move(answer)); });
-    return result->get_future().get();
-}
 
 TEST(CommandTable, ReadsArgumentsByTheHandlersTypes) {
     CommandTable table;

@@ -1,5 +1,4 @@
-#include <future>
-
+#include "app/call.h"
 #include "app/commands/areas.h"
 #include "core/logger.h"
 #include "instances/instance.h"
@@ -10,13 +9,6 @@ namespace {
 
 using namespace app;
 using HealthCommands = LauncherTest;
-
-CommandResult call(CommandTable& table, std::string name, std::string_view arguments) {
-    const auto result = std::make_shared<std::promise<CommandResult>>();
-    table.dispatch({std::move(name), parse_json(arguments), {"main"}},
-                   [result](CommandResult answer) { result->set_value(std::move(answer)); });
-    return result->get_future().get();
-}
 
 TEST_F(HealthCommands, LogAnInstanceThatTheyCannotRead) {
     CommandTable table;

@@ -1,9 +1,10 @@
 import { existsSync, readFileSync, rmSync } from "node:fs";
 import { basename, join } from "node:path";
+import type { StandIns } from "../stand-ins";
 import { realJava } from "../stand-ins/adoptium";
 import { zip } from "../stand-ins/fixtures";
 import { Vendor } from "../stand-ins/vendor";
-import { expect, type Launcher, test, waitFor } from "./harness";
+import { expect, type Launcher, type Machine, test, waitFor } from "./harness";
 import { addPlayable, Playable, serveGame } from "./playable";
 
 const SAMPLES = process.env.QM_SAMPLES;
@@ -159,26 +160,33 @@ const OWN_JARS = {
   ],
 };
 
+/** A Forge and a NeoForge instance of the one number that both loaders publish for 1.20.1. */
+function sameNumber(machine: Machine): Record<keyof typeof OWN_JARS, Playable> {
+  const keys = { mcVersion: "1.20.1", loaderVersion: "47.1.28" };
+  return {
+    forge: addPlayable(machine, { id: "f", loader: "forge", ...keys }),
+    neoforge: addPlayable(machine, { id: "n", loader: "neoforge", ...keys }),
+  };
+}
+
+/** How often a loader's repository was asked for the installer of that number. */
+function installerRequests(standIns: StandIns, loader: keyof typeof OWN_JARS): number {
+  const [host, path] =
+    loader === "forge"
+      ? ["maven.minecraftforge.net", "/net/minecraftforge"]
+      : ["maven.neoforged.net", "/releases/net/neoforged"];
+  return standIns
+    .host(host)
+    .requestsTo(`${path}/forge/1.20.1-47.1.28/forge-1.20.1-47.1.28-installer.jar.sha1`).length;
+}
+
 test.for([
   ["forge", "neoforge", "forge"],
   ["neoforge", "forge", "neoforge"],
 ] as (keyof typeof OWN_JARS)[][])(
   "Forge and NeoForge 1.20.1-47.1.28, played as %s, %s, %s, each start their own loader",
   async (order, { machine, standIns, launcher }) => {
-    const games = {
-      forge: addPlayable(machine, {
-        id: "f",
-        loader: "forge",
-        mcVersion: "1.20.1",
-        loaderVersion: "47.1.28",
-      }),
-      neoforge: addPlayable(machine, {
-        id: "n",
-        loader: "neoforge",
-        mcVersion: "1.20.1",
-        loaderVersion: "47.1.28",
-      }),
-    };
+    const games = sameNumber(machine);
     const started: string[][] = [];
     for (const loader of order) {
       const { classpath } = await games[loader].play(launcher);
@@ -189,13 +197,7 @@ test.for([
     }
     expect(started).toEqual(order.map((loader) => OWN_JARS[loader]));
     // The third start finds its build still installed: each installer ran once.
-    const installer = (group: string) =>
-      `net/${group}/forge/1.20.1-47.1.28/forge-1.20.1-47.1.28-installer.jar.sha1`;
-    const asked = [
-      standIns.host("maven.minecraftforge.net").requestsTo(`/${installer("minecraftforge")}`),
-      standIns.host("maven.neoforged.net").requestsTo(`/releases/${installer("neoforged")}`),
-    ];
-    expect(asked.map((requests) => requests.length)).toEqual([1, 1]);
+    expect([installerRequests(standIns, "forge"), installerRequests(standIns, "neoforge")]).toEqual([1, 1]);
   },
 );
 
@@ -205,9 +207,7 @@ test("a NeoForge install that fails leaves Forge's build of the same number as i
   standIns,
   launcher,
 }) => {
-  const keys = { mcVersion: "1.20.1", loaderVersion: "47.1.28" };
-  const forge = addPlayable(machine, { id: "f", loader: "forge", ...keys });
-  const neoforge = addPlayable(machine, { id: "n", loader: "neoforge", ...keys });
+  const { forge, neoforge } = sameNumber(machine);
   await forge.play(launcher);
   await forge.end(launcher);
   const fails = home.write("meta/installer.fails", "");
@@ -218,8 +218,7 @@ test("a NeoForge install that fails leaves Forge's build of the same number as i
 
   const { classpath } = await forge.play(launcher);
   expect(classpath.map((jar) => basename(jar))).toEqual(expect.arrayContaining(OWN_JARS.forge));
-  const installer = "/net/minecraftforge/forge/1.20.1-47.1.28/forge-1.20.1-47.1.28-installer.jar.sha1";
-  expect(standIns.host("maven.minecraftforge.net").requestsTo(installer)).toHaveLength(1);
+  expect(installerRequests(standIns, "forge")).toBe(1);
 });
 
 test("a NeoForge install that is killed leaves Forge's build of the same number playing", async ({
@@ -227,9 +226,7 @@ test("a NeoForge install that is killed leaves Forge's build of the same number 
   home,
   standIns,
 }) => {
-  const keys = { mcVersion: "1.20.1", loaderVersion: "47.1.28" };
-  const forge = addPlayable(machine, { id: "f", loader: "forge", ...keys });
-  const neoforge = addPlayable(machine, { id: "n", loader: "neoforge", ...keys });
+  const { forge, neoforge } = sameNumber(machine);
   const first = await machine.start();
   await forge.play(first);
   await forge.end(first);
@@ -256,8 +253,7 @@ test("a NeoForge install that is killed leaves Forge's build of the same number 
     ["fmlloader-1.20.1-47.1.28.jar"],
   ]);
   // Forge's build was never installed again.
-  const installer = "/net/minecraftforge/forge/1.20.1-47.1.28/forge-1.20.1-47.1.28-installer.jar.sha1";
-  expect(standIns.host("maven.minecraftforge.net").requestsTo(installer)).toHaveLength(1);
+  expect(installerRequests(standIns, "forge")).toBe(1);
 });
 
 test.for([

@@ -75,31 +75,26 @@ TEST_F(Installers, ALegacyProfileIsCheckedAndCompleted) {
 TEST_F(Installers, AForgeOrNeoForgeVersionCountsAsInstalledForItsOwnLoaderOnly) {
     // Both loaders' installers write 1.20.1-forge-47.1.28; earlier launchers left whichever came last there.
     const std::string id = "1.20.1-forge-47.1.28";
-    const std::pair<const char*, const char*> files[] = {
-        {"net.minecraftforge:fmlloader:1.20.1-47.1.28", "forge"},
-        {"net.neoforged.fancymodloader:loader:47.1.28", "neoforge"},
-    };
-    for (const auto& [library, owner] : files) {
-        write_json(version_json_path(id), {{"libraries", {{{"name", library}}}}});
+    const auto expect_owner = [&](const std::string& file, std::string_view owner, std::string_view what) {
+        write_file(version_json_path(id), file);
         for (const std::string loader : {"forge", "neoforge"})
-            EXPECT_EQ(is_installed_as(id, loader), loader == owner) << library << " as " << loader;
-    }
+            EXPECT_EQ(is_installed_as(id, loader), loader == owner) << what << " as " << loader;
+    };
+    expect_owner(R"({"libraries": [{"name": "net.minecraftforge:fmlloader:1.20.1-47.1.28"}]})", "forge",
+                 "fmlloader");
+    expect_owner(R"({"libraries": [{"name": "net.neoforged.fancymodloader:loader:47.1.28"}]})", "neoforge",
+                 "fancymodloader");
     EXPECT_TRUE(is_installed_as(id, "vanilla"));
     EXPECT_FALSE(is_installed_as("1.20.1-forge-47.1.5", "forge"));
 
     // The version files that the real installers write tell their loader in the same way.
     const auto samples = platform::environment_variable("QM_SAMPLES");
     if (!samples) return;
-    const std::pair<const char*, const char*> real[] = {
-        {"forge/1.20.1-version.json", "forge"},
-        {"forge/1.12.2-version.json", "forge"},
-        {"neoforge/21.1.200-version.json", "neoforge"},
-        {"neoforge/26.1.2.15-beta-version.json", "neoforge"},
-    };
-    for (const auto& [file, owner] : real) {
-        write_file(version_json_path(id), read_file(to_path(*samples) / file));
-        for (const std::string loader : {"forge", "neoforge"})
-            EXPECT_EQ(is_installed_as(id, loader), loader == owner) << file << " as " << loader;
+    for (const auto& [file, owner] : {std::pair{"forge/1.20.1-version.json", "forge"},
+                                      {"forge/1.12.2-version.json", "forge"},
+                                      {"neoforge/21.1.200-version.json", "neoforge"},
+                                      {"neoforge/26.1.2.15-beta-version.json", "neoforge"}}) {
+        expect_owner(read_file(to_path(*samples) / file), owner, file);
     }
 }
 
