@@ -46,16 +46,20 @@ std::string installer_url(const LoaderChoice& choice, const std::string& version
     return repository_url(is_forge ? forge_repository : neoforge_repository, name.path());
 }
 
+std::string installer_sha1(const LoaderChoice& choice, const std::string& version,
+                           const std::string& url) try {
+    return to_ascii_lower(trim(fetch_bytes(url + ".sha1")).substr(0, 40));
+} catch (const BadStatus& error) {
+    // The lists name a few builds that the repository has no installer for.
+    if (error.status == 404) throw not_installable(choice.loader, version);
+    throw;
+}
+
 fs::path download_installer(const LoaderChoice& choice, const std::string& version) {
     const auto file =
         child_path(cache_dir() / "installers", fmt::format("{}-{}-installer.jar", choice.loader, version));
     const auto url = installer_url(choice, version);
-    const auto digest = with_context("GET " + url + ".sha1",
-                                     [&] { return http_client().send(HttpRequest::get(url + ".sha1")); });
-    // The lists name a few builds that the repository has no installer for.
-    if (digest.status == 404) throw not_installable(choice.loader, version);
-    if (!digest.ok()) fail("GET {}.sha1 -> {}", url, status_text(digest.status));
-    const auto sha1 = to_ascii_lower(trim(digest.body).substr(0, 40));
+    const auto sha1 = installer_sha1(choice, version, url);
     if (!is_file(file) || hex_digest_of_file(Hash::Sha1, file) != sha1) {
         download_afresh({.url = url, .path = file, .sha1 = sha1});
     }

@@ -9,6 +9,7 @@
 #include "core/events.h"
 #include "core/language.h"
 #include "core/logger.h"
+#include "core/net/fetch.h"
 #include "core/net/http.h"
 #include "core/net/rate_limit.h"
 #include "core/staging.h"
@@ -20,11 +21,6 @@ constexpr Logger logger{"net"};
 constexpr int attempts_per_address = 3;
 constexpr auto retry_step = 500ms;
 constexpr std::size_t modpack_files_at_a_time = 16;
-
-struct BadStatus : ErrorChain {
-    explicit BadStatus(int code) : ErrorChain{"HTTP " + status_text(code)}, status{code} {}
-    int status;
-};
 
 /// Compares a body with a published digest, if there is one.
 class DigestCheck {
@@ -90,7 +86,7 @@ void attempt_download(const std::string& url, const DownloadItem& item, Attempts
     request.stop = handle.stop_token();
     request.rate_limit_waits = &attempts.waits;
     auto reply = http_client().open(request);
-    if (!is_success(reply.status())) throw BadStatus{reply.status()};
+    if (!is_success(reply.status())) throw BadStatus{"HTTP " + status_text(reply.status()), reply.status()};
 
     NewFolders folders{item.path};
     StagedFile staged{item.path};

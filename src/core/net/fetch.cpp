@@ -19,7 +19,7 @@ HttpReply get_successfully(const std::string& url) {
     }
     const auto outcome = fmt::format("GET {} -> {}", url, status_text(reply.status));
     logger.debug("{}", outcome);
-    if (!reply.ok()) throw ErrorChain{outcome};
+    if (!reply.ok()) throw BadStatus{outcome, reply.status};
     return reply;
 }
 

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "base/error.h"
 #include "core/net/http.h"
 
 namespace qm {
 
-/// The body of a GET. A status outside 200 to 299 is an error.
+/// A GET answered with a status outside 200 to 299.
+class BadStatus : public ErrorChain {
+public:
+    BadStatus(std::string message, int status) : ErrorChain{std::move(message)}, status{status} {}
+
+    int status;
+};
+
+/// The body of a GET. A status outside 200 to 299 throws `BadStatus`.
 std::string fetch_bytes(const std::string& url);
 Json fetch_json(const std::string& url);
 
