@@ -42,30 +42,42 @@ std::string map_characters(std::string_view text, utf8proc_int32_t (*map)(utf8pr
     return from_code_points(code_points);
 }
 
-}  // namespace
-
-std::string_view trim_start(std::string_view text) {
+std::string_view trim_start_if(std::string_view text, bool (*is_cut)(char32_t)) {
     while (!text.empty()) {
         const auto first = first_character(text);
-        if (!is_space(first.code_point)) break;
+        if (!is_cut(first.code_point)) break;
         text.remove_prefix(first.length);
     }
     return text;
 }
 
-std::string_view trim_end(std::string_view text) {
+std::string_view trim_end_if(std::string_view text, bool (*is_cut)(char32_t)) {
     while (!text.empty()) {
         auto start = text.size() - 1;
         while (start > 0 && is_continuation(text[start])) --start;
         const auto last = first_character(text.substr(start));
-        if (start + last.length != text.size() || !is_space(last.code_point)) break;
+        if (start + last.length != text.size() || !is_cut(last.code_point)) break;
         text.remove_suffix(last.length);
     }
     return text;
 }
 
+}  // namespace
+
+std::string_view trim_start(std::string_view text) {
+    return trim_start_if(text, is_space);
+}
+
+std::string_view trim_end(std::string_view text) {
+    return trim_end_if(text, is_space);
+}
+
 std::string_view trim(std::string_view text) {
-    return trim_end(trim_start(text));
+    return trim_if(text, is_space);
+}
+
+std::string_view trim_if(std::string_view text, bool (*is_cut)(char32_t)) {
+    return trim_end_if(trim_start_if(text, is_cut), is_cut);
 }
 
 bool is_blank(std::string_view text) {

@@ -14,6 +14,8 @@ namespace qm {
 std::string_view trim(std::string_view text);
 std::string_view trim_start(std::string_view text);
 std::string_view trim_end(std::string_view text);
+/// Without the characters at the ends for which `is_cut` holds.
+std::string_view trim_if(std::string_view text, bool (*is_cut)(char32_t));
 bool is_blank(std::string_view text);
 
 bool contains(std::string_view text, std::string_view piece);

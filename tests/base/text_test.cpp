@@ -14,6 +14,9 @@ TEST(Text, WorksOnCharactersNotBytes) {
                          "b\xC5"),
               "a\uFFFDb\uFFFD");
     EXPECT_EQ(trim("\x80\x80"), "\x80\x80");
+    EXPECT_EQ(
+        trim_if("\xC2\x85\x01ž \xC2\x9F", [](char32_t c) { return c < U' ' || (c >= 0x7F && c < 0xA0); }),
+        "ž ");
     EXPECT_THAT(split_lines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
 }
 

@@ -12,22 +12,9 @@ namespace {
 
 constexpr std::size_t largest_metadata = 4 << 20;
 
-/// Of UTF-8 text, the control characters U+0000 to U+001F and U+007F to U+009F.
-std::size_t control_length(std::string_view text, bool at_end) {
-    if (text.empty()) return 0;
-    const auto last = static_cast<unsigned char>(at_end ? text.back() : text.front());
-    if (last <= 0x1F || last == 0x7F) return 1;
-    // U+0080 to U+009F are two bytes, the first 0xC2, which never continues another character.
-    const auto pair =
-        at_end ? text.substr(text.size() - std::min<std::size_t>(2, text.size())) : text.substr(0, 2);
-    const bool is_c1 = pair.size() == 2 && pair[0] == '\xC2' && static_cast<unsigned char>(pair[1]) <= 0x9F;
-    return is_c1 ? 2 : 0;
-}
-
-std::string_view without_control_ends(std::string_view text) {
-    while (const auto length = control_length(text, false)) text.remove_prefix(length);
-    while (const auto length = control_length(text, true)) text.remove_suffix(length);
-    return text;
+/// U+0000 to U+001F and U+007F to U+009F.
+bool is_control(char32_t code_point) {
+    return code_point <= 0x1F || (code_point >= 0x7F && code_point <= 0x9F);
 }
 
 /// The id and version of a jar's metadata, read as it stands: unlike `read_mod_metadata`, it takes no line
@@ -37,7 +24,7 @@ std::optional<ModMeta> read_id_and_version(const fs::path& jar) {
         const auto text = ZipReader{jar}.read("fabric.mod.json", largest_metadata);
         if (!text || !is_utf8(*text)) return std::nullopt;
         const auto root =
-            parse_json_strictly(without_control_ends(*text), [](std::string_view) { return false; });
+            parse_json_strictly(trim_if(*text, is_control), [](std::string_view) { return false; });
         auto id = as_text(json_at(root, "id"));
         auto version = as_text(json_at(root, "version"));
         if (!id || !version) return std::nullopt;
