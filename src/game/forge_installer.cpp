@@ -101,71 +101,72 @@ void put_back_now(const std::string& id) {
     fs::remove(set_aside_path(id));
 }
 
-/// What lies under a version id that an installer is to write, taken away until it is put back. Meanwhile the
-/// id counts as unfinished, so that nothing starts what the installer leaves there.
-class KeptVersion {
-public:
-    explicit KeptVersion(std::string id) : id_{std::move(id)} {
-        const auto file = version_json_path(id_);
-        if (is_version_installed(id_)) replace_file(set_aside_path(id_), read_file(file));
-        replace_file(unfinished_mark(id_), "");
-        fs::remove(file);
-    }
+/// Takes away what lies under a version id that an installer is to write, until `undo_set_aside`. Meanwhile
+/// the id counts as unfinished, so that nothing starts what the installer leaves there.
+void set_aside(const std::string& id) {
+    const auto file = version_json_path(id);
+    if (is_version_installed(id)) replace_file(set_aside_path(id), read_file(file));
+    replace_file(unfinished_mark(id), "");
+    fs::remove(file);
+}
 
-    void put_back() const {
-        if (path_exists(set_aside_path(id_))) {
-            put_back_now(id_);
-            return;
-        }
-        // Nothing finished lay there before.
-        const auto file = version_json_path(id_);
-        fs::remove(file);
-        fs::remove(unfinished_mark(id_));
-        std::error_code unless_empty;
-        fs::remove(file.parent_path(), unless_empty);
+void undo_set_aside(const std::string& id) {
+    if (path_exists(set_aside_path(id))) {
+        put_back_now(id);
+        return;
     }
-
-private:
-    std::string id_;
-};
+    // Nothing finished lay there before.
+    const auto file = version_json_path(id);
+    fs::remove(file);
+    fs::remove(unfinished_mark(id));
+    std::error_code unless_empty;
+    fs::remove(file.parent_path(), unless_empty);
+}
 
 /// Installers rewrite libraries that they share, so two must not run side by side.
 std::recursive_mutex& installers_lock() {
     return store_lock(cache_dir() / "installers");
 }
 
-/// Runs the installer, which writes the version `written`, and installs that as `id`.
+/// Runs the installer, which is to write the version `written`.
 void run_installer(const fs::path& installer, const Java& java, const std::string& loader,
-                   const std::string& written, const std::string& id) {
+                   const std::string& written) {
+    const auto run = platform::run_program(
+        {.program = find_java_exe(java.program),
+         .arguments = {"-jar", to_text(installer), "--installClient", to_text(meta_dir())},
+         .working_folder = installer.parent_path(),
+         .ends_with_launcher = true});
+    if (run.exit_code != 0 || !is_file(version_json_path(written))) {
+        throw ErrorChain{
+            tr("Instalace {} selhala:\n{}", "Installing {} failed:\n{}", loader, last_lines(run))};
+    }
+}
+
+/// Installs the version that the installer writes as `written` under `id`.
+void install_version(const fs::path& installer, const Java& java, const std::string& loader,
+                     const std::string& written, const std::string& id) {
     // The installer refuses a folder that does not look like the vendor launcher's.
     const auto profiles = meta_dir() / "launcher_profiles.json";
     if (!path_exists(profiles)) replace_file(profiles, R"({"profiles":{}})");
 
     replace_file(unfinished_mark(id), "");
-    // Where the installer writes under another id, such as that of Forge's build of the same number, the
-    // build that may lie there stays as it was.
-    std::optional<KeptVersion> kept;
-    if (written != id) kept.emplace(written);
-    try {
-        const auto run = platform::run_program(
-            {.program = find_java_exe(java.program),
-             .arguments = {"-jar", to_text(installer), "--installClient", to_text(meta_dir())},
-             .working_folder = installer.parent_path(),
-             .ends_with_launcher = true});
-        if (run.exit_code != 0 || !is_file(version_json_path(written))) {
-            throw ErrorChain{
-                tr("Instalace {} selhala:\n{}", "Installing {} failed:\n{}", loader, last_lines(run))};
-        }
-        if (kept) {
+    if (written == id) {
+        run_installer(installer, java, loader, id);
+    } else {
+        // The build that may lie under the id that the installer writes, such as Forge's build of the same
+        // number, stays as it was.
+        set_aside(written);
+        try {
+            run_installer(installer, java, loader, written);
             auto version = read_file_checked(version_json_path(written));
             version["id"] = id;
             write_json(version_json_path(id), version);
+        } catch (...) {
+            undo_set_aside(written);
+            throw;
         }
-    } catch (...) {
-        if (kept) kept->put_back();
-        throw;
+        undo_set_aside(written);
     }
-    if (kept) kept->put_back();
     fs::remove(unfinished_mark(id));
 }
 
@@ -200,7 +201,7 @@ std::string install_with_installer(const LoaderChoice& choice, const ProgressTas
     resolve_libraries(version, progress);
     const auto java = ensure_java(choice.java_path, java_major_version(version), progress);
     progress.report(tr("Instaluji {} {}", "Installing {} {}", loader, build));
-    run_installer(installer, java, loader, written, id);
+    install_version(installer, java, loader, written, id);
     return id;
 }
 
