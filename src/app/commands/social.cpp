@@ -37,10 +37,11 @@ Json clips_publish(const fs::path& clip, const std::string& title, const std::st
                    const Texts& tags, const Texts& hashtags, std::int64_t duration_ms,
                    std::int64_t captured) try {
     return publish_clip(clip, {title, description, tags, hashtags, duration_ms, captured});
-} catch (const std::exception& error) {
+} catch (const ErrorChain& error) {
     // The page shows which step failed, in its own words; the upload has logged what went out.
-    const auto* chain = dynamic_cast<const ErrorChain*>(&error);
-    throw Refusal{chain ? chain->message() : error_text(error)};
+    throw Refusal{error.message()};
+} catch (const std::exception& error) {
+    throw Refusal{error_text(error)};
 }
 
 content::InstallReport modbot_add(const instances::InstanceId& instance, const Texts& slugs) {
