@@ -3,6 +3,7 @@
 #include <future>
 
 #include "core/logger.h"
+#include "instances/instance.h"
 
 namespace qm::app {
 
@@ -34,6 +35,11 @@ CommandResult CommandTable::run(const Command& command, const CommandCall& call)
     try {
         Arguments arguments{call, command.keys};
         return {true, command.run(arguments)};
+    } catch (const instances::MissingInstance& missing) {
+        // Unlike other refusals, an instance that is gone or cannot be read is a fault that the log must
+        // show.
+        root_logger.error("{}", missing.what());
+        return {false, missing.what()};
     } catch (const Refusal& refusal) {
         return {false, refusal.what()};
     } catch (const std::exception& error) {

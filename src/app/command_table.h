@@ -33,7 +33,8 @@ struct CommandCall {
 ///
 ///     table.task("backup_world", {"instance", "world"}, make_world_backup);
 ///
-/// What a handler throws is logged and answered as its text; a `Refusal` is only answered.
+/// What a handler throws is logged and answered as its text; a `Refusal` is only answered, except that a
+/// missing instance is logged too.
 class CommandTable {
 public:
     using Keys = std::vector<std::string>;

@@ -60,8 +60,11 @@ fs::path with_suffix(fs::path path, std::string_view suffix) {
 
 bool is_plain_name(std::string_view name) {
     constexpr std::string_view forbidden{"/\\:\0", 4};
+    // Windows drops a closing dot or space, so "survival." would reach the folder of "survival".
+    constexpr bool closing_dots_dropped = fs::path::preferred_separator == '\\';
+    const bool keeps_its_end = !closing_dots_dropped || !(name.ends_with('.') || name.ends_with(' '));
     return name.find_first_not_of(". ") != std::string_view::npos &&
-           name.find_first_of(forbidden) == std::string_view::npos;
+           name.find_first_of(forbidden) == std::string_view::npos && keeps_its_end;
 }
 
 fs::path child_path(const fs::path& folder, std::string_view name) {

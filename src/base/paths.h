@@ -19,7 +19,8 @@ std::string extension_of(const fs::path& path);
 fs::path with_suffix(fs::path path, std::string_view suffix);
 
 /// Whether `name` is exactly one entry of a folder on both systems: not empty, not only dots and spaces, and
-/// without a separator, a colon or NUL.
+/// without a separator, a colon or NUL. On Windows it also may not end in "." or " ", which that system
+/// drops.
 bool is_plain_name(std::string_view name);
 
 /// The entry of `folder` that a page, pack, archive, service or peer named. Throws unless the name is plain.

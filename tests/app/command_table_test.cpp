@@ -1,9 +1,12 @@
 #include "app/command_table.h"
 
 #include "app/call.h"
+#include "app/commands/areas.h"
 #include "app/debug_form.h"
 #include "app/update/manual_check.h"
+#include "base/text.h"
 #include "core/logger.h"
+#include "instances/instance.h"
 #include "support/fixtures.h"
 
 namespace qm::test {
@@ -41,6 +44,34 @@ TEST(CommandTable, AFaultIsLoggedAndARefusalIsNot) {
     EXPECT_EQ(fault.text, "outer: inner");
     EXPECT_EQ(call(table, "refusal", "{}").text, "not today");
     EXPECT_THAT(read_file(log_file_path()), testing::EndsWith(" ERROR quelmar_client_lib] outer: inner\n"));
+}
+
+using InstanceCommands = LauncherTest;
+
+TEST_F(InstanceCommands, AMissingInstanceIsAnsweredAndLoggedOnce) {
+    CommandTable table;
+    add_instance_commands(table);
+    write_file(instances::instance_file("cut"), "{");
+    const struct {
+        const char* command;
+        const char* arguments;
+        const char* id;
+    } calls[] = {
+        {"get_instance", R"({"id": "gone"})", "gone"},
+        {"get_instance", R"({"id": "cut"})", "cut"},
+        {"get_instance", R"({"id": "../gone"})", "../gone"},
+        {"duplicate_instance", R"({"id": "gone"})", "gone"},
+        {"update_instance", R"({"instance": {"id": "gone", "name": "Gone"}})", "gone"},
+    };
+    for (const auto& [command, arguments, id] : calls) {
+        const auto logged = [] { return path_exists(log_file_path()) ? read_file(log_file_path()) : ""; };
+        const auto before = logged().size();
+        const auto message = fmt::format("Instance {} doesn't exist", id);
+        EXPECT_EQ(call(table, command, arguments).text, message) << command;
+        const auto lines = split_lines(logged().substr(before));
+        EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith(" ERROR quelmar_client_lib] " + message)))
+            << command;
+    }
 }
 
 TEST(UpdateCheck, ComparesVersionsByTheirNumbers) {

@@ -17,6 +17,15 @@ TEST(Paths, ANameFromOutsideCannotLeaveItsFolder) {
     EXPECT_EQ(descendant_path("top", "Můj svět/..a/"), fs::path{"top"} / u8"Můj svět" / "..a");
 }
 
+TEST(Paths, AClosingDotOrSpaceIsPlainOnlyWhereTheSystemKeepsIt) {
+    // Linux keeps "survival." apart from "survival"; Windows drops the dot and would open the other folder.
+    const bool dropped = fs::path::preferred_separator == '\\';
+    for (const auto* name : {"survival.", "survival ", "v1. ."})
+        EXPECT_EQ(is_plain_name(name), !dropped) << name;
+    for (const auto* name : {"survival", "..survival", "1.20.1", ". a"})
+        EXPECT_TRUE(is_plain_name(name)) << name;
+}
+
 TEST(Paths, ContainmentComparesWholeResolvedNames) {
     const TemporaryFolder top;
     const auto data = top.path() / "data";

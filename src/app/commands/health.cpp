@@ -17,19 +17,14 @@ using namespace health;
 /// Whether a command ends the instance's progress task, however its work turns out.
 enum class Progress { Untouched, Ends };
 
-/// `work` on the instance that the first argument names. Here an instance that cannot be read is a fault that
-/// the log must show, as every other failure of these commands; elsewhere it is a sentence for the player.
+/// `work` on the instance that the first argument names.
 template <Progress progress = Progress::Untouched, class Result, class... Rest>
 auto on_instance(Result (*work)(const InstanceId&, Rest...)) {
     return [work](const std::string& instance, Rest... rest) -> Result {
-        try {
-            const InstanceId id{instance};
-            std::optional<ProgressTask> task;
-            if constexpr (progress == Progress::Ends) task.emplace(instance);
-            return work(id, rest...);
-        } catch (const instances::MissingInstance& missing) {
-            throw ErrorChain{missing.message()};
-        }
+        const InstanceId id{instance};
+        std::optional<ProgressTask> task;
+        if constexpr (progress == Progress::Ends) task.emplace(instance);
+        return work(id, rest...);
     };
 }
 
