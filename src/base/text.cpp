@@ -123,6 +123,19 @@ std::vector<std::string> split_words(std::string_view text) {
     return words;
 }
 
+std::vector<std::string> split_at_spaces(std::string_view text) {
+    std::vector<std::string> words{""};
+    for (const char32_t character : to_code_points(text)) {
+        if (!is_space(character)) {
+            words.back() += from_code_points({&character, 1});
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
     if (text.empty()) return {};
     auto lines = split(without_suffix(text, "\n"), "\n");

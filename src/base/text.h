@@ -27,6 +27,8 @@ std::string replace_all(std::string_view text, std::string_view piece, std::stri
 std::vector<std::string> split(std::string_view text, std::string_view separators);
 /// Cuts at runs of ASCII white space.
 std::vector<std::string> split_words(std::string_view text);
+/// Cuts at runs of white space, Unicode's included.
+std::vector<std::string> split_at_spaces(std::string_view text);
 /// Lines without their "\n" or "\r\n"; a final line break starts no further line.
 std::vector<std::string> split_lines(std::string_view text);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);

@@ -19,22 +19,9 @@ std::string_view before_any(std::string_view text, const auto& markers) {
     return text;
 }
 
-/// Titles may hold spaces that are not ASCII ones.
-std::vector<std::string> words_of(std::string_view text) {
-    std::vector<std::string> words{""};
-    for (const char32_t character : to_code_points(text)) {
-        if (!is_space(character)) {
-            words.back() += from_code_points({&character, 1});
-        } else if (!words.back().empty()) {
-            words.emplace_back();
-        }
-    }
-    if (words.back().empty()) words.pop_back();
-    return words;
-}
-
 std::string title_without_version(std::string_view title) {
-    auto words = words_of(before_any(title, title_separators));
+    // Titles may hold spaces that are not ASCII ones.
+    auto words = split_at_spaces(before_any(title, title_separators));
     const auto is_version = [](const std::string& word) {
         return word.size() < 7 && is_ascii_digit(word[0]);
     };

@@ -108,7 +108,7 @@ private:
     }
 
     void place(const ContentFile& file, const RemoteFile& remote, const Tracked& entry) {
-        place_content(instance_.id, file, remote, entry);
+        report_.placed.push_back(place_content(instance_.id, file, remote, entry));
         // A project that was asked for by its slug comes back from a cycle under its id.
         seen_.insert(entry.project_id);
         report_.installed.push_back(entry.title);
@@ -163,6 +163,7 @@ InstallReport install_mod_slugs(const InstanceId& instance, const std::vector<st
         append(whole.installed, report.installed);
         append(whole.skipped, report.skipped);
         append(whole.manual, report.manual);
+        append(whole.placed, report.placed);
     }
     return whole;
 }

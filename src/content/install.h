@@ -13,6 +13,8 @@ struct InstallReport {
     std::vector<std::string> skipped;
     /// The title and web page of each file that its author lets only a browser download.
     std::vector<std::pair<std::string, std::string>> manual;
+    /// Each file as it was put in place, switched off where its project was. Not part of the answer.
+    std::vector<ContentFile> placed;
 
     static void fields(auto& self, auto&& field) {
         field("installed", self.installed);

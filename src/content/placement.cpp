@@ -42,12 +42,13 @@ void fetch(const RemoteFile& remote, const fs::path& path) {
 
 }  // namespace
 
-void place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,
-                   const Tracked& entry) {
+ContentFile place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,
+                          const Tracked& entry) {
     const auto earlier = files_of_project(instance, load_tracked(instance), file.kind, entry.project_id);
     const bool was_off = !earlier.empty() && std::ranges::all_of(earlier, is_switched_off, file_name_of);
     const auto target =
         child_path(kind_dir(instance, file.kind), was_off ? switched_name(file.name, false) : file.name);
+    const ContentFile placed{file.kind, file_name_of(target)};
 
     // Many projects keep one file name for all versions. Anybody else's file of that name is not ours to
     // replace.
@@ -73,7 +74,7 @@ void place_content(const InstanceId& instance, const ContentFile& file, const Re
     if (replacements.empty()) {
         if (is_needed) fetched.commit(Flush::No);
         record_it();
-        return;
+        return placed;
     }
     if (is_needed) replacements.push_back({target, fetched.path()});
     try {
@@ -85,6 +86,7 @@ void place_content(const InstanceId& instance, const ContentFile& file, const Re
         throw ErrorChain{tr("Soubor {} nejde nahradit — neběží hra?",
                             "Couldn't replace {} — is the game running?", file_name_of(error.path1()))};
     }
+    return placed;
 }
 
 }  // namespace qm::content

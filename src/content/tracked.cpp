@@ -5,9 +5,12 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "core/json_files.h"
+#include "core/logger.h"
 
 namespace qm::content {
 namespace {
+
+constexpr Logger logger{"quelmar_client_lib::content"};
 
 void drop_unsafe_keys(TrackedFiles& files) {
     std::erase_if(files, [](const auto& entry) { return !content_file_at(entry.first); });
@@ -49,8 +52,17 @@ void prune_tracked_entries(const InstanceId& instance) {
         return !path_exists(game_folder / to_path(entry.first)) &&
                !path_exists(game_folder / to_path(switched_name(entry.first, false)));
     };
-    if (std::ranges::none_of(load_tracked(instance), is_gone)) return;
-    change_tracked(instance, [&](TrackedFiles& files) { std::erase_if(files, is_gone); });
+    const auto file = tracked_path(instance);
+    try {
+        // Unlike `load_tracked`, which takes a record that cannot be read for an empty one, so that the log
+        // tells of it.
+        auto files = path_exists(file) ? from_json<TrackedFiles>(read_file_checked(file)) : TrackedFiles{};
+        drop_unsafe_keys(files);
+        if (std::ranges::none_of(files, is_gone)) return;
+        change_tracked(instance, [&](TrackedFiles& stored) { std::erase_if(stored, is_gone); });
+    } catch (const std::exception& error) {
+        logger.warn("{} was left as it is: {}", to_text(file), error_text(error));
+    }
 }
 
 std::set<std::string> tracked_project_ids(const InstanceId& instance) {

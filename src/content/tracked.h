@@ -58,7 +58,8 @@ TrackedFiles load_tracked(const InstanceId& instance);
 /// Reads, changes and writes the record under its lock.
 void change_tracked(const InstanceId& instance, const std::function<void(TrackedFiles&)>& change);
 
-/// Drops the entries whose file is gone.
+/// Drops the entries whose file is gone. Never fails: a record that cannot be read or written is left as it
+/// is, with a warning in the log.
 void prune_tracked_entries(const InstanceId& instance);
 
 std::set<std::string> tracked_project_ids(const InstanceId& instance);

@@ -91,7 +91,10 @@ test("an install that fails gives the conflict up without a warning, and ends it
     { task: game.id, label: "", done: 1, total: 0 },
     { task: game.id, label: "", done: 1, total: 0 },
   ]);
-  expect(home.text("launcher.log")).not.toMatch(/ WARN +compat\]/);
+  // The fixer writes no line of its own: only the requests tell what failed.
+  const log = home.text("launcher.log");
+  expect(log).toMatch(/ DEBUG net\] GET \S+\/v2\/version\/a-1\.0 -> 500 /);
+  expect(log).not.toMatch(/^\[\S+ (WARN|ERROR) /m);
 });
 
 test("the fixer makes six attempts at most, and gives up on mods installed by hand", async ({ machine }) => {

@@ -34,6 +34,33 @@ test("two repairs and two undos leave the mods and their record as they were", a
   expect(state()).toEqual(first);
 });
 
+test("a repair switches on the library that it installs, and nothing else of that title", async ({
+  machine,
+}) => {
+  const { game, publish, write, call, jars } = addModded(machine);
+  const { id, project_id, files } = publish("owo-lib", "1.0");
+  const jar = files[0].filename;
+  write({
+    [`mods/${jar}.disabled`]: fabricMod("owo-lib", "1.0"),
+    "resourcepacks/owo-lib.zip.disabled": "pack",
+    "shaderpacks/owo-lib.zip.disabled": "shader",
+  });
+  const entry = { source: "modrinth", title: "owo-lib", iconUrl: "", versionNumber: "1.0", pinned: false };
+  machine.home.merge(game.path(".quelmar/content.json"), {
+    [`mods/${jar}`]: { ...entry, projectId: project_id, versionId: id, kind: "mod" },
+    "resourcepacks/owo-lib.zip": { ...entry, projectId: "pack", versionId: "pack-1", kind: "resourcepack" },
+    "shaderpacks/owo-lib.zip": { ...entry, projectId: "shader", versionId: "shader-1", kind: "shader" },
+  });
+  const launcher = await machine.start();
+
+  expect(await call(launcher, "repair_apply", { ids: ["install:owo-lib"] })).toMatchObject({
+    fixed: ["Installed: owo-lib"],
+  });
+  expect(jars()).toEqual([jar]);
+  expect(machine.home.list(game.path("resourcepacks"))).toEqual(["owo-lib.zip.disabled"]);
+  expect(machine.home.list(game.path("shaderpacks"))).toEqual(["owo-lib.zip.disabled"]);
+});
+
 test("the optimizer plans, applies and undoes from the command line", async ({ machine }) => {
   const { game, modrinth, write, state, jars } = addModded(machine);
   modrinth.add("lib");

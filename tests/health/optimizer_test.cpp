@@ -68,6 +68,24 @@ TEST_F(Optimizer, TurnsOffOptiFineBesideSodiumAndCopiesThatTheGameDidNotLoad) {
     EXPECT_THAT(planned(strong), ElementsAre("disable:OptiFabric-1.jar", "disable:lib-2.jar"));
 }
 
+TEST_F(Optimizer, ReadsTheModListOfTheLogWithEveryKindOfSpace) {
+    for (const auto* version : {"1", "2"}) add_mod("lib", version);
+    constexpr auto no_break = "\xC2\xA0";
+    constexpr auto ideographic = "\xE3\x80\x80";
+    // The lines after the mod list's first, and what the game's choice turns off.
+    const std::pair<std::string, Texts> cases[] = {
+        {fmt::format("{}{}|-- lib 2", no_break, ideographic), {"disable:lib-1.jar"}},
+        {fmt::format("\t- lib{}2{}(x)", no_break, ideographic), {"disable:lib-1.jar"}},
+        // Tree marks come only after the white space, and before the id.
+        {"\t-\tlib 2\n\t- lib 1", {"disable:lib-2.jar"}},
+        {fmt::format("|{}- lib 2", no_break), {}},
+    };
+    for (const auto& [lines, changes] : cases) {
+        write_file(game / "logs" / "latest.log", "Loading 2 mods:\n" + lines + "\n");
+        EXPECT_EQ(planned(strong), changes) << lines;
+    }
+}
+
 TEST_F(Optimizer, ReadsMetadataForTheDuplicateCheckAsItStands) {
     write_zip(mods / "lib-1.jar", {{"fabric.mod.json", R"({"id": "lib", "version": "1"})"}});
     const std::pair<const char*, std::string> copies[] = {

@@ -40,9 +40,14 @@ std::optional<std::string> loaded_version_in_log(const Texts& log, const std::st
             listing = contains(line, "Loading ") && contains(line, " mods:");
             continue;
         }
-        const auto start = line.find_first_not_of(" \t|-");
-        const auto words = split_words(std::string_view{line}.substr(std::min(start, line.size())));
-        if (words.size() >= 2 && words[0] == id) return words[1];
+        auto entry = trim_start(line);
+        entry.remove_prefix(std::min(entry.find_first_not_of(" |-"), entry.size()));
+        if (!entry.starts_with(id)) continue;
+        const auto rest = entry.substr(id.size());
+        // "sodium-extra 0.5" is not sodium's line.
+        if (trim_start(rest).size() == rest.size()) continue;
+        const auto words = split_at_spaces(rest);
+        return words.empty() ? std::nullopt : std::optional{words.front()};
     }
     return std::nullopt;
 }

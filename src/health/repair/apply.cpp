@@ -25,13 +25,14 @@ void disable_mods(Texts& fixed, const std::vector<fs::path>& mods) {
 void install_libraries(Texts& fixed, const InstanceId& instance, const Texts& slugs) {
     if (slugs.empty()) return;
     emit_progress(instance.text(), tr("Stahuji chybějící mody", "Downloading missing mods"), 0, 1);
-    const auto installed = content::install_mod_slugs(instance, slugs).installed;
+    const auto report = content::install_mod_slugs(instance, slugs);
     // Installing leaves a switched-off mod off, and that may be just why it was missing.
-    for (const auto& entry : content::list_installed_content(instance)) {
-        if (!entry.enabled && !entry.source.empty() && std::ranges::count(installed, entry.title) > 0)
-            content::set_content_enabled(instance, entry.kind, entry.file, true);
+    for (const auto& [kind, file] : report.placed) {
+        if (kind == content::ContentKind::Mod && content::is_switched_off(file))
+            content::set_content_enabled(instance, kind, file, true);
     }
-    for (const auto& title : installed) fixed.push_back(tr("Nainstalováno: {}", "Installed: {}", title));
+    for (const auto& title : report.installed)
+        fixed.push_back(tr("Nainstalováno: {}", "Installed: {}", title));
 }
 
 }  // namespace

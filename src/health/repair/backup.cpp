@@ -3,12 +3,15 @@
 #include "base/files.h"
 #include "content/tracked.h"
 #include "core/json_files.h"
+#include "core/logger.h"
 #include "health/backup_shelf.h"
 
 namespace qm::health {
 namespace {
 
 using content::TrackedFiles;
+
+constexpr Logger logger{"quelmar_client_lib::health"};
 
 constexpr auto archives_folder = "mods";
 constexpr auto entries_file = "content.json";
@@ -39,13 +42,18 @@ void restore_archives(const fs::path& saved, const fs::path& mods) {
     }
 }
 
+/// The mods come first: an undo that stopped for their record would be made again and again, and stop there.
 void restore_entries(const InstanceId& instance, const fs::path& saved_file) {
     if (!is_file(saved_file)) return;
-    const auto saved = from_json<TrackedFiles>(read_file_checked(saved_file));
-    content::change_tracked(instance, [&](TrackedFiles& record) {
-        std::erase_if(record, is_mod_entry);
-        record.insert(saved.begin(), saved.end());
-    });
+    try {
+        const auto saved = from_json<TrackedFiles>(read_file_checked(saved_file));
+        content::change_tracked(instance, [&](TrackedFiles& record) {
+            std::erase_if(record, is_mod_entry);
+            record.insert(saved.begin(), saved.end());
+        });
+    } catch (const std::exception& error) {
+        logger.warn("{}: the record of the mods was not restored: {}", instance.text(), error_text(error));
+    }
 }
 
 }  // namespace

@@ -1,32 +1,14 @@
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <thread>
-
 #include "base/guarded.h"
 #include "game/game_options.h"
 #include "game/java.h"
 #include "support/fixtures.h"
+#include "support/player.h"
 
 namespace qm::game {
 namespace {
 
 using namespace test;
 using UnlistableFolders = LauncherTest;
-
-/// Runs `work` bound by the file permissions, as a player is. The suite may run as the administrator, whom
-/// they do not bind; only the thread of `work` gives that up.
-void as_a_player(const std::function<void()>& work) {
-    std::thread{[&] {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
-        for (auto& set : sets) set.effective = 0;
-        ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
-        work();
-    }}.join();
-}
 
 TEST_F(UnlistableFolders, HoldNeitherSodiumNorARuntime) {
     const auto game_dir = scratch("game");
