@@ -4,7 +4,7 @@ import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { unzip, zip } from "../stand-ins/fixtures";
 import { mrpack, packFile, projectId } from "../stand-ins/modrinth";
 import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
-import { expect, type Launcher, waitFor } from "./harness";
+import { expect, gate, type Launcher, waitFor } from "./harness";
 
 const codeOf = (pack: object) => `QUELMAR1:${deflateRawSync(JSON.stringify(pack)).toString("base64url")}`;
 const toastOf = async (launcher: Launcher) => (await launcher.event("toast")).text;
@@ -310,6 +310,36 @@ test("a modpack's archive is checked, and one that is closed to launchers is exp
   );
   expect(app.events("instances-changed")).toHaveLength(3);
   expect(home.list("cache/modpack-download")).toEqual([]);
+});
+
+test("a pack's archive that its service leaves unnamed is stored under the name of its format", async ({
+  app,
+  modrinth,
+  curseforge,
+  home,
+}) => {
+  const sodium = modrinth.publish("sodium");
+  modrinth.publish("pack", { content: mrpack("P", [packFile(sodium)]), withoutFileName: true });
+  curseforge.add(1, "JEI").publish(1, 10);
+  const files = [{ projectID: 1, fileID: 10, required: true }];
+  const content = zip({ "manifest.json": { minecraft: { version: "1.21.4" }, files } });
+  curseforge.add(2, "All Mods", { type: "modpack" }).publish(2, 20, { content, withoutFileName: true });
+  const cases = [
+    ["modrinth", "pack", modrinth.cdn, "/data/sodium/*file", "modpack.mrpack"],
+    ["curseforge", "2", curseforge.cdn, "/files/jei-10.jar", "modpack.zip"],
+  ] as const;
+  for (const [source, project, host, file, stored] of cases) {
+    // The archive lies in its download folder until the pack's own files have come.
+    const { until, open } = gate();
+    const fault = host.fault({ path: file, until });
+    const installed = app.invoke("install_modpack", { source, project });
+    await waitFor("the pack's files", () => host.requestsTo(file).length);
+    const [download] = home.list("cache/modpack-download");
+    expect(home.list(`cache/modpack-download/${download}`), source).toEqual([stored]);
+    open();
+    fault();
+    await installed;
+  }
 });
 
 test("the command-line modes import, install and test a modpack", async ({ machine, modrinth, home }) => {
