@@ -123,6 +123,7 @@ test("a record that a pack plants cannot make an install delete a world", async 
 });
 
 test("a Kivo and a CurseForge pack import at once, each telling what it lacks and switching off what it should", async ({
+  machine,
   app,
   modrinth,
   curseforge,
@@ -147,6 +148,7 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
         reference("s.jar", modrinth.publish("sodium").id, { enabled: false }),
         reference("glow.zip", modrinth.publish("glow").id, { type: "ShaderPack" }),
         reference("lost.jar", "unknown"),
+        { fileName: "lower.jar", providerCandidates: [{ provider: "modrinth", versionId: "sodium-1.0.0" }] },
       ],
     },
     "overrides/options.txt": "kivo",
@@ -187,9 +189,12 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
       .sort(),
   ).toEqual([
     expect.stringMatching(/^C: .*\(2\): Closed, 3\./),
-    expect.stringMatching(/^K: .*\(1\): lost\.jar\./),
+    expect.stringMatching(/^K: .*\(2\): lost\.jar, lower\.jar\./),
   ]);
   expect(home.text("launcher.log")).toContain("closed/files/20");
+  expect(await waitFor("the Kivo line", () => machine.stderr.match(/^kivopack: .*$/gm))).toEqual([
+    "kivopack: not found on Modrinth: lost.jar, lower.jar",
+  ]);
 });
 
 test("a CurseForge pack's own file stands for a dependency, and an address may hold spaces", async ({
