@@ -125,8 +125,7 @@ std::optional<InstallReport> install_first_of(const InstanceId& instance, const 
                                               ContentKind kind) {
     for (const auto& slug : split(alternatives, "|")) {
         try {
-            return install_silently(instances::load_instance(instance),
-                                    {std::string{modrinth_source}, slug, kind});
+            return install_content_items(instance, {std::string{modrinth_source}, slug, kind});
         } catch (const std::exception&) {
             continue;
         }
@@ -154,10 +153,7 @@ InstallReport install_silently(const Instance& instance, const InstallItem& item
 InstallReport install_mod_slugs(const InstanceId& instance, const std::vector<std::string>& entries,
                                 ContentKind kind) {
     InstallReport whole;
-    if (entries.empty()) return whole;
-    const ProgressTask progress{instance.text()};
-    for (std::size_t done = 0; const auto& entry : entries) {
-        progress.report(installing_label(), done++, entries.size());
+    for (const auto& entry : entries) {
         const auto report =
             install_first_of(instance, entry, kind).value_or(InstallReport{.skipped = {entry}});
         append(whole.installed, report.installed);

@@ -45,8 +45,8 @@ InstallReport install_silently(const Instance& instance, const InstallItem& item
                                const std::set<std::string>& provided = {});
 
 /// Installs each entry from Modrinth: a slug, or several joined by "|" to be tried in turn. Never fails; an
-/// entry that could not be installed stands whole in `skipped`. Reports progress like
-/// `install_content_items`.
+/// entry that could not be installed stands whole in `skipped`. Each one that is tried is an
+/// `install_content_items` of its own, so the progress starts again and ends for each.
 InstallReport install_mod_slugs(const InstanceId& instance, const std::vector<std::string>& entries,
                                 ContentKind kind = ContentKind::Mod);
 

@@ -266,6 +266,27 @@ test("a template brings the mods that exist, and its shader pack", async ({ app,
   expect(home.list(inGame("shaderpacks", "both"))).toEqual(["complementary-reimagined-1.0.0.zip"]);
 });
 
+test("each mod of a list is tried as an install of its own, with a progress of its own", async ({
+  app,
+  modrinth,
+}) => {
+  modrinth.add("sodium");
+  modrinth.add("lithium");
+  const add = (slugs: string[]) => app.invoke("modbot_add", { instance: "a", slugs });
+  expect(await add([])).toEqual({ installed: [], skipped: [], manual: [] });
+  expect(app.events("progress")).toEqual([]);
+
+  expect(await add(["missing|sodium", "gone", "lithium"])).toEqual({
+    installed: ["sodium", "lithium"],
+    skipped: ["gone"],
+    manual: [],
+  });
+  const started = { task: "a", label: "Installing content", done: 0, total: 1 };
+  const ended = { task: "a", label: "", done: 1, total: 0 };
+  // Tried were "missing", "sodium", "gone" and "lithium".
+  expect(app.events("progress")).toEqual(Array(4).fill([started, ended]).flat());
+});
+
 test("a launch brings the loader's API mod once, and leaves it off if the player said so", async ({
   machine,
   modrinth,

@@ -4,7 +4,7 @@ import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { unzip, zip } from "../stand-ins/fixtures";
 import { mrpack, packFile, projectId } from "../stand-ins/modrinth";
 import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
-import { expect, type Launcher, waitFor } from "./harness";
+import { expect, gate, type Launcher, waitFor } from "./harness";
 
 const codeOf = (pack: object) => `QUELMAR1:${deflateRawSync(JSON.stringify(pack)).toString("base64url")}`;
 const toastOf = async (launcher: Launcher) => (await launcher.event("toast")).text;
@@ -123,6 +123,7 @@ test("a record that a pack plants cannot make an install delete a world", async 
 });
 
 test("a Kivo and a CurseForge pack import at once, each telling what it lacks and switching off what it should", async ({
+  machine,
   app,
   modrinth,
   curseforge,
@@ -147,6 +148,7 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
         reference("s.jar", modrinth.publish("sodium").id, { enabled: false }),
         reference("glow.zip", modrinth.publish("glow").id, { type: "ShaderPack" }),
         reference("lost.jar", "unknown"),
+        { fileName: "lower.jar", providerCandidates: [{ provider: "modrinth", versionId: "sodium-1.0.0" }] },
       ],
     },
     "overrides/options.txt": "kivo",
@@ -187,9 +189,12 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
       .sort(),
   ).toEqual([
     expect.stringMatching(/^C: .*\(2\): Closed, 3\./),
-    expect.stringMatching(/^K: .*\(1\): lost\.jar\./),
+    expect.stringMatching(/^K: .*\(2\): lost\.jar, lower\.jar\./),
   ]);
   expect(home.text("launcher.log")).toContain("closed/files/20");
+  expect(await waitFor("the Kivo line", () => machine.stderr.match(/^kivopack: .*$/gm))).toEqual([
+    "kivopack: not found on Modrinth: lost.jar, lower.jar",
+  ]);
 });
 
 test("a CurseForge pack's own file stands for a dependency, and an address may hold spaces", async ({
@@ -310,6 +315,36 @@ test("a modpack's archive is checked, and one that is closed to launchers is exp
   );
   expect(app.events("instances-changed")).toHaveLength(3);
   expect(home.list("cache/modpack-download")).toEqual([]);
+});
+
+test("a pack's archive that its service leaves unnamed is stored under the name of its format", async ({
+  app,
+  modrinth,
+  curseforge,
+  home,
+}) => {
+  const sodium = modrinth.publish("sodium");
+  modrinth.publish("pack", { content: mrpack("P", [packFile(sodium)]), withoutFileName: true });
+  curseforge.add(1, "JEI").publish(1, 10);
+  const files = [{ projectID: 1, fileID: 10, required: true }];
+  const content = zip({ "manifest.json": { minecraft: { version: "1.21.4" }, files } });
+  curseforge.add(2, "All Mods", { type: "modpack" }).publish(2, 20, { content, withoutFileName: true });
+  const cases = [
+    ["modrinth", "pack", modrinth.cdn, "/data/sodium/*file", "modpack.mrpack"],
+    ["curseforge", "2", curseforge.cdn, "/files/jei-10.jar", "modpack.zip"],
+  ] as const;
+  for (const [source, project, host, file, stored] of cases) {
+    // The archive lies in its download folder until the pack's own files have come.
+    const { until, open } = gate();
+    const fault = host.fault({ path: file, until });
+    const installed = app.invoke("install_modpack", { source, project });
+    await waitFor("the pack's files", () => host.requestsTo(file).length);
+    const [download] = home.list("cache/modpack-download");
+    expect(home.list(`cache/modpack-download/${download}`), source).toEqual([stored]);
+    open();
+    fault();
+    await installed;
+  }
 });
 
 test("the command-line modes import, install and test a modpack", async ({ machine, modrinth, home }) => {

@@ -23,6 +23,17 @@ TEST_F(Installers, AWindowsRuntimeIsFoundInItsTopFolder) {
     EXPECT_EQ(find_javaw(folder / "jre", System::Windows), javaw);
 }
 
+TEST_F(Installers, ARuntimeKeepsTheEmptyFoldersOfItsArchive) {
+    write_zip(scratch("java.zip"), {{"jre/bin/javaw.exe", "quiet"},
+                                    {"jre/legal/", ""},
+                                    {"jre/lib/security/policy/", ""},
+                                    {"conf\\", ""}});
+    unpack_java_runtime(scratch("21"), scratch("java.zip"));
+    for (const auto* folder : {"jre/legal", "jre/lib/security/policy", "conf"})
+        EXPECT_TRUE(is_folder(scratch("21") / folder)) << folder;
+    EXPECT_EQ(read_files(scratch("21")), (Files{{"jre/bin/javaw.exe", "quiet"}}));
+}
+
 TEST_F(Installers, ARuntimeThatFailsToUnpackLeavesNothing) {
     write_zip(scratch("escaping.zip"), {{"jre/bin/javaw.exe", "quiet"}, {"jre/z/../../../evil", "code"}});
     write_zip(scratch("damaged.zip"), {{"jre/bin/javaw.exe", std::string(5000, 'a')}});

@@ -22,6 +22,8 @@ export interface FileOptions {
   /** The reply leaves the file's id out. */
   withoutId?: boolean;
   fileName?: string;
+  /** The reply leaves the file's name out; its address keeps it. */
+  withoutFileName?: boolean;
   content?: Content;
 }
 
@@ -56,7 +58,7 @@ function describeFile(mod: Mod, id: number, options: FileOptions, cdn: Service, 
   return {
     id: options.withoutId ? undefined : id,
     modId: mod.id,
-    fileName,
+    fileName: options.withoutFileName ? undefined : fileName,
     displayName: `${mod.name} ${id}`,
     fileDate: today,
     releaseType: RELEASE_TYPES[options.channel ?? "release"],

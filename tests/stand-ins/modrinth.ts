@@ -14,6 +14,8 @@ export interface VersionOptions {
   /** Further dependencies, as the service writes them. */
   dependencies?: object[];
   fileName?: string;
+  /** The reply leaves the file's name out. */
+  withoutFileName?: boolean;
   /** A Fabric mod with the project's slug as its id, unless given. */
   content?: Content;
 }
@@ -73,7 +75,7 @@ function describeVersion(
   const path = `/data/${slug}/${id}`;
   cdn.get(path, bytes);
   const file = {
-    filename: options.fileName ?? `${id}.${EXTENSIONS[project_type]}`,
+    filename: options.withoutFileName ? undefined : (options.fileName ?? `${id}.${EXTENSIONS[project_type]}`),
     url: cdn.url + path,
     primary: true,
     size: bytes.length,

@@ -15,6 +15,8 @@ using platform::AudioFlow;
 constexpr std::size_t tail_lines = 40;
 constexpr auto patience_for_first_data = 15s;
 constexpr auto patience_for_more_data = 6s;
+/// 512 transport-stream packets of 188 bytes: one lock of the ring for each read.
+constexpr std::size_t read_block = 512 * 188;
 
 bool contains_any(std::string_view line, std::initializer_list<std::string_view> pieces) {
     return std::ranges::any_of(pieces, [&](std::string_view piece) { return contains(line, piece); });
@@ -133,7 +135,7 @@ std::optional<AudioInput> Capture::start_source(AudioFlow flow, const std::strin
 }
 
 void Capture::read_stream(ReplayRing& ring) {
-    std::vector<char> buffer(96 * 1024);
+    std::vector<char> buffer(read_block);
     while (const auto length = ffmpeg_->read(platform::Stream::Output, buffer)) {
         ring.feed({buffer.data(), length});
         last_data_ = Clock::now();

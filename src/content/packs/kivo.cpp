@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/console.h"
 #include "base/text.h"
 #include "content/packs/java_arguments.h"
 #include "content/services/modrinth.h"
@@ -48,14 +49,20 @@ const ModrinthFile* find_file(const Json& reference, const ModrinthVersions& ver
     return file == files.end() || file->url.empty() ? nullptr : &*file;
 }
 
-std::vector<DownloadItem> plan_downloads(const Json::array_t& references, NewPack& pack) {
+struct Downloads {
+    std::vector<DownloadItem> items;
+    /// The file names of the references that Modrinth does not know, as the pack lists them.
+    std::vector<std::string> not_found;
+};
+
+Downloads plan_downloads(const Json::array_t& references, NewPack& pack) {
     std::vector<std::string> ids;
     for (const auto& reference : references) {
         if (const auto id = modrinth_version_id(reference)) ids.push_back(*id);
     }
     const auto versions = fetch_modrinth_versions(ids, OnFailure::LeaveOut, versions_per_request);
 
-    std::vector<DownloadItem> downloads;
+    Downloads downloads;
     for (const auto& reference : references) {
         const auto kind = kind_of(reference);
         if (!kind) continue;
@@ -64,9 +71,11 @@ std::vector<DownloadItem> plan_downloads(const Json::array_t& references, NewPac
             pack.note_missing(name, "its name is not allowed");
         } else if (const auto* file = find_file(reference, versions)) {
             const auto stored = json_at(reference, "enabled") == false ? switched_name(name, false) : name;
-            downloads.push_back(file->download_to(child_path(kind_dir(pack.instance().id, *kind), stored)));
+            downloads.items.push_back(
+                file->download_to(child_path(kind_dir(pack.instance().id, *kind), stored)));
         } else {
             pack.note_missing(name, "not found on Modrinth");
+            downloads.not_found.push_back(name);
         }
     }
     return downloads;
@@ -88,8 +97,12 @@ Instance describe_kivo_pack(const Json& manifest, const std::string& default_nam
 
 Instance import_kivo_pack(const Json& manifest, const UnpackedPack& unpacked) {
     NewPack pack{describe_kivo_pack(manifest, unpacked.default_name)};
-    pack.download(plan_downloads(list_at(manifest, "contentReferences"), pack), unpacked.handle);
+    auto downloads = plan_downloads(list_at(manifest, "contentReferences"), pack);
+    pack.download(std::move(downloads.items), unpacked.handle);
     instances::copy_into_game_dir(unpacked.folder / "overrides", pack.instance().id);
+    // Besides the log and the toast, a line for whoever imports from a command line.
+    if (!downloads.not_found.empty())
+        print_error_line("kivopack: not found on Modrinth: " + join(downloads.not_found, ", "));
     return pack.finish();
 }
 

@@ -34,25 +34,28 @@ RemoteFile modrinth_archive(const std::string& project, const std::optional<std:
     return chosen.expect_file();
 }
 
-/// The archive's name also names an instance whose pack has no name of its own.
-std::string cleaned_name(std::string_view name) {
+/// The archive's name also names an instance whose pack has no name of its own. Without one of its own, or
+/// with nothing left of it, it is `unnamed`.
+std::string cleaned_name(std::string_view name, std::string_view unnamed) {
     std::string cleaned;
     for (const auto code_point : to_code_points(name)) {
         const char c = code_point < 128 ? static_cast<char>(code_point) : '_';
         if (c == '.' && cleaned.empty()) continue;
         cleaned += is_ascii_alnum(c) || c == '-' || c == '.' ? c : '_';
     }
-    return cleaned.empty() ? "modpack.zip" : cleaned;
+    return cleaned.empty() ? std::string{unnamed} : cleaned;
 }
 
 }  // namespace
 
 Instance install_modpack_version(const std::string& source, const std::string& project,
                                  const std::optional<std::string>& version, DownloadHandle* handle) {
-    const auto remote = source == curseforge_source ? curseforge_archive(project, version)
-                                                    : modrinth_archive(project, version);
+    const bool from_curseforge = source == curseforge_source;
+    const auto remote =
+        from_curseforge ? curseforge_archive(project, version) : modrinth_archive(project, version);
     const TemporaryFolder folder{data_dir() / "cache" / "modpack-download"};
-    const auto archive = child_path(folder.path(), cleaned_name(remote.name));
+    const auto archive = child_path(
+        folder.path(), cleaned_name(remote.name, from_curseforge ? "modpack.zip" : "modpack.mrpack"));
     with_context(tr("Stažení modpacku selhalo", "Downloading the modpack failed"),
                  [&] { download_afresh(remote.download_to(archive)); });
     return import_pack_archive(archive, handle);
