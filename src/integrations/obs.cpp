@@ -27,10 +27,9 @@ void send(const WebSocket& socket, Op op, const Json& data) {
     socket.send(compact_json(message), WebSocket::Kind::Text, Clock::now() + message_limit);
 }
 
-/// Nothing once the connection has ended.
+/// Nothing once the connection has ended. Any frame shows that OBS is still there, and starts the wait again.
 std::optional<Json> next_message(const WebSocket& socket) {
-    const auto deadline = Clock::now() + message_limit;
-    while (const auto message = socket.receive(deadline)) {
+    while (const auto message = socket.receive_unless_silent(message_limit)) {
         if (message->kind == WebSocket::Kind::Text) return parse_json(message->data);
     }
     return std::nullopt;
@@ -73,7 +72,7 @@ std::vector<Json> obs_requests(const std::vector<ObsRequest>& requests) try {
     }
     std::vector<Json> replies;
     while (replies.size() < requests.size()) replies.push_back(await(socket, Op::RequestResponse));
-    socket.close();
+    socket.close_unheard();
     return replies;
 } catch (const TimedOut&) {
     throw ErrorChain{tr("OBS neodpověděl", "OBS didn't respond")};

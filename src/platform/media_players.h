@@ -39,7 +39,7 @@ class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
 
-    /// The identifier of the program; empty when it cannot be read.
+    /// The identifier of the program.
     virtual std::string id() = 0;
     /// False when it cannot be read.
     virtual bool is_playing() = 0;

@@ -8,13 +8,14 @@ namespace qm::integrations {
 namespace {
 
 struct FakePlayer : platform::MediaPlayer {
-    std::string name;
+    /// None when it cannot be read.
+    std::optional<std::string> name;
     std::optional<platform::MediaTrack> song = platform::MediaTrack{"Sweden", "C418"};
     platform::MediaPlayback state;
     std::optional<platform::MediaCover> picture;
     int cover_reads = 0;
 
-    std::string id() override { return name; }
+    std::string id() override { return name ? *name : throw ErrorChain{"gone"}; }
     bool is_playing() override { return state.playing; }
     platform::MediaTrack track() override { return song ? *song : throw ErrorChain{"frozen"}; }
     platform::MediaPlayback playback() override { return state; }
@@ -59,6 +60,20 @@ TEST(Media, EachRuleOfTheChoiceBeatsThoseBeforeIt) {
     add_player(players, "playing").state.playing = true;
     EXPECT_EQ(chosen("gone"), "playing");
     EXPECT_EQ(chosen("first"), "first");
+}
+
+TEST(Media, APlayerWhoseIdCannotBeReadIsListedButNeverShown) {
+    platform::MediaPlayers players;
+    auto& nameless = add_player(players, "");
+    nameless.name.reset();
+    add_player(players, "vornik.exe");
+
+    const auto now = read_now_playing(players, "gone", any_thumb);
+    EXPECT_EQ(now->id, "vornik.exe");
+    EXPECT_EQ(now->sessions.at(0).id, "");
+    EXPECT_EQ(now->sessions.at(0).title, "Sweden");
+    nameless.state.playing = true;
+    EXPECT_THROW(read_now_playing(players, {}, any_thumb), ErrorChain);
 }
 
 TEST(Media, ReadsACoverOncePerTrackAndOnlyWhenItIsWanted) {

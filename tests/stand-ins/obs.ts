@@ -8,13 +8,29 @@ const AUTHENTICATION_FAILED = 4009;
 
 const hash = (text: string) => createHash("sha256").update(text).digest("base64");
 
+/** What a slow OBS may send while it works on a request: an event, or a frame that holds no message. */
+const signsOfLife = {
+  event: (socket: WebSocket) => socket.send(JSON.stringify({ op: 5, d: { eventType: "SceneListChanged" } })),
+  binary: (socket: WebSocket) => socket.send(Buffer.of(0)),
+  ping: (socket: WebSocket) => socket.ping(),
+  pong: (socket: WebSocket) => socket.pong(),
+};
+export type SignOfLife = keyof typeof signsOfLife;
+
 /** The WebSocket server of OBS, protocol version 5. */
 export class Obs {
   /** From the top of the list that OBS shows. */
   readonly scenes = ["Intro", "Gameplay", "Be right back"];
   readonly requests: [type: string, data: object][] = [];
+  /** How each connection ended: the status code of the closing message that OBS got (1005 for none), and
+   * whether OBS had answered that message by then. */
+  readonly closings: { code: number; answered: boolean }[] = [];
+  /** For the next connections in turn: each request takes OBS 7 s, and it sends one of these every 2 s. */
+  readonly slowly: SignOfLife[] = [];
   /** Accepts connections and never says a word. */
   mute = false;
+  /** How long OBS takes to answer a closing message. */
+  closingAnswerMs = 0;
   url = "";
 
   private constructor(private readonly password: string) {}
@@ -31,10 +47,12 @@ export class Obs {
 
   private serve(socket: WebSocket) {
     socket.on("error", () => socket.terminate());
+    this.recordClosing(socket);
     if (this.mute) return;
     const send = (op: number, d: object) => socket.send(JSON.stringify({ op, d }));
     const [salt, challenge] = [randomUUID(), randomUUID()];
     const proof = this.password ? hash(hash(this.password + salt) + challenge) : undefined;
+    const signOfLife = this.slowly.shift();
     let identified = false;
 
     send(0, { rpcVersion: 1, authentication: proof && { salt, challenge } });
@@ -47,12 +65,37 @@ export class Obs {
       if (op !== 6 || !identified) return socket.close(AUTHENTICATION_FAILED);
       this.requests.push([d.requestType, d.requestData]);
       const scenes = this.scenes.map((sceneName) => ({ sceneName })).reverse();
-      send(5, { eventType: "StudioModeStateChanged" });
-      send(7, {
-        requestId: d.requestId,
-        requestStatus: { result: true, code: 100 },
-        responseData: d.requestType === "GetSceneList" ? { scenes } : undefined,
-      });
+      const answer = () => {
+        send(5, { eventType: "StudioModeStateChanged" });
+        send(7, {
+          requestId: d.requestId,
+          requestStatus: { result: true, code: 100 },
+          responseData: d.requestType === "GetSceneList" ? { scenes } : undefined,
+        });
+      };
+      if (!signOfLife) return answer();
+      const beat = setInterval(() => signsOfLife[signOfLife](socket), 2000);
+      setTimeout(() => {
+        clearInterval(beat);
+        answer();
+      }, 7000);
+    });
+  }
+
+  private recordClosing(socket: WebSocket) {
+    let answered = false;
+    let answering: NodeJS.Timeout | undefined;
+    // The server answers a closing message through this, and so does OBS when it refuses.
+    const close = socket.close.bind(socket);
+    socket.close = (...args) => {
+      answering ??= setTimeout(() => {
+        answered = true;
+        close(...args);
+      }, this.closingAnswerMs);
+    };
+    socket.on("close", (code) => {
+      clearTimeout(answering);
+      this.closings.push({ code, answered });
     });
   }
 }

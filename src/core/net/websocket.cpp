@@ -37,6 +37,8 @@ public:
     explicit Connection(TcpStream stream) : socket{std::move(stream)} {
         socket.auto_fragment(false);
         socket.write_buffer_bytes(chunk_size);
+        // A ping or a pong ends no read, but it shows that the peer is still there.
+        socket.control_callback([this](beast::websocket::frame_type, beast::string_view) { heard(); });
     }
 
     /// Calls `begin(done)` on the socket thread and waits for that completion.
@@ -48,19 +50,47 @@ public:
         return Operation::run(deadline, start).error;
     }
 
-    // These three belong to the socket thread.
+    /// For one receiving thread at a time. With a `silence`, the wait ends once no frame has come for that
+    /// long.
+    std::optional<Message> read_message(Deadline deadline, std::optional<Milliseconds> silence) {
+        beast::flat_buffer buffer;
+        const auto error = wait_for(deadline, [&](Done done) {
+            if (closing) return done({}, 0);
+            silence_ = silence;
+            fell_silent_ = false;
+            heard();
+            socket.async_read(buffer, [this, done = std::move(done)](error_code error, std::size_t length) {
+                silence_.reset();
+                silence_timer_.cancel();
+                done(error, length);
+            });
+        });
+        if (fell_silent_) throw TimedOut{};
+        if (closing || is_orderly_end(error)) return std::nullopt;
+        check(error);
+        return Message{socket.got_binary() ? Kind::Binary : Kind::Text,
+                       {static_cast<const char*>(buffer.data().data()), buffer.size()}};
+    }
+
+    // These belong to the socket thread.
     void write(asio::const_buffer data, Kind kind, Done done) {
         if (closing) return done(asio::error::not_connected, 0);
         socket.binary(kind == Kind::Binary);
         socket.async_write(data, std::move(done));
     }
 
-    void close() {
+    void close(const beast::websocket::close_reason& reason = beast::websocket::close_code::normal) {
         if (closing.exchange(true)) return;
         closing_timer_.expires_after(closing_limit);
         closing_timer_.async_wait([self = shared_from_this()](error_code) { self->drop(); });
-        socket.async_close(beast::websocket::close_code::normal,
+        socket.async_close(reason,
                            [self = shared_from_this()](error_code) { self->closing_timer_.cancel(); });
+    }
+
+    /// The peer's answer is left unread, so the connection ends as soon as the closing message is out.
+    void close_unheard() {
+        if (!closing) socket.next_layer().stop_reading();
+        close({});
     }
 
     void drop() { socket.next_layer().drop(); }
@@ -71,7 +101,22 @@ public:
     std::mutex sending;
 
 private:
+    /// While a read waits with a silence, each frame starts that silence again.
+    void heard() {
+        if (!silence_) return;
+        silence_timer_.expires_after(*silence_);
+        silence_timer_.async_wait([self = shared_from_this()](error_code error) {
+            // The read may have ended, or the silence started again, just as it ran out.
+            if (error || !self->silence_ || self->silence_timer_.expiry() > Clock::now()) return;
+            self->fell_silent_ = true;
+            self->drop();
+        });
+    }
+
     asio::steady_timer closing_timer_{socket_thread()};
+    asio::steady_timer silence_timer_{socket_thread()};
+    std::optional<Milliseconds> silence_;
+    bool fell_silent_ = false;
 };
 
 /// Runs wholly on the socket thread: a packet of the game never waits for another thread to wake.
@@ -151,15 +196,11 @@ WebSocket WebSocket::connect(const std::string& address, Deadline deadline) {
 }
 
 std::optional<WebSocket::Message> WebSocket::receive(Deadline deadline) const {
-    auto& socket = connection_->socket;
-    beast::flat_buffer buffer;
-    const auto error = connection_->wait_for(deadline, [&](Done done) {
-        connection_->closing ? done({}, 0) : socket.async_read(buffer, std::move(done));
-    });
-    if (connection_->closing || is_orderly_end(error)) return std::nullopt;
-    check(error);
-    return Message{socket.got_binary() ? Kind::Binary : Kind::Text,
-                   {static_cast<const char*>(buffer.data().data()), buffer.size()}};
+    return connection_->read_message(deadline, std::nullopt);
+}
+
+std::optional<WebSocket::Message> WebSocket::receive_unless_silent(Milliseconds silence) const {
+    return connection_->read_message(no_deadline, silence);
 }
 
 void WebSocket::send(std::string_view data, Kind kind, Deadline deadline) const {
@@ -170,6 +211,10 @@ void WebSocket::send(std::string_view data, Kind kind, Deadline deadline) const 
 
 void WebSocket::close() const {
     asio::post(socket_thread(), [connection = connection_] { connection->close(); });
+}
+
+void WebSocket::close_unheard() const {
+    asio::post(socket_thread(), [connection = connection_] { connection->close_unheard(); });
 }
 
 void WebSocket::carry(const TcpStream& stream) const {

@@ -26,10 +26,14 @@ public:
 
     /// Waits for the next message, answering pings meanwhile. Nothing once either side has closed.
     std::optional<Message> receive(Deadline deadline = no_deadline) const;
+    /// As `receive`, but gives up only after `silence` without a frame: a ping or pong starts it again.
+    std::optional<Message> receive_unless_silent(Milliseconds silence) const;
     void send(std::string_view data, Kind kind = Kind::Text, Deadline deadline = no_deadline) const;
 
     /// Starts the closing handshake and does not wait for it.
     void close() const;
+    /// Sends a closing message without a status code, and ends the connection without reading the answer.
+    void close_unheard() const;
 
     /// Carries the bytes of `stream` in binary messages, both ways, until either side ends; then closes both.
     /// A slow reader holds its sender back. Nothing else may use the two meanwhile.

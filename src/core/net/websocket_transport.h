@@ -49,6 +49,12 @@ public:
         tls_->async_write_some(asio::buffer(record_, length), std::forward<Handler>(handler));
     }
 
+    /// From now on a read ends as at the end of the stream, whatever the peer still sends.
+    void stop_reading() {
+        error_code ignored;
+        next_layer().shutdown(asio::socket_base::shutdown_receive, ignored);
+    }
+
     /// Ends every waiting operation.
     void drop() {
         error_code ignored;

@@ -51,7 +51,7 @@ std::string title_or_nothing(MediaPlayer& player) try {
 }
 
 MediaSession read_media_session(MediaPlayer& player) {
-    const auto id = player.id();
+    const auto id = id_or_nothing(player);
     return {id, media_source_name(id), title_or_nothing(player), player.is_playing()};
 }
 
@@ -69,6 +69,7 @@ std::optional<NowPlaying> read_now_playing(const platform::MediaPlayers& players
     auto* chosen = choose_media_session(players, prefer);
     if (!chosen) return std::nullopt;
 
+    // A neighbour's identifier may be missing, but not the shown one's: the page keeps it as its choice.
     NowPlaying now{.id = chosen->id(), .track = chosen->track()};
     now.source = media_source_name(now.id);
     now.thumb_key = now.id + "|" + now.track.title + "|" + now.track.artist;

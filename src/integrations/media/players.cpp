@@ -49,17 +49,25 @@ std::string media_source_name(std::string_view id) {
     return std::string{id.substr(0, id.find(".instance"))};
 }
 
+std::string id_or_nothing(MediaPlayer& player) {
+    try {
+        return player.id();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 MediaPlayer* choose_media_session(const platform::MediaPlayers& players,
                                   const std::optional<std::string>& prefer) {
     // An identifier that cannot be read is empty, and names no player.
     const auto is_named = [](MediaPlayer& player, const std::optional<std::string>& id) {
-        return id && !id->empty() && player.id() == *id;
+        return id && !id->empty() && id_or_nothing(player) == *id;
     };
     const std::function<bool(MediaPlayer&)> rules[] = {
         [&](MediaPlayer& player) { return is_named(player, prefer); },
         [](MediaPlayer& player) { return player.is_playing(); },
         [&](MediaPlayer& player) { return is_named(player, players.current_id); },
-        [](MediaPlayer& player) { return media_source_name(player.id()) == "Tessarin"; },
+        [](MediaPlayer& player) { return media_source_name(id_or_nothing(player)) == "Tessarin"; },
     };
     for (const auto& fits : rules) {
         for (const auto& player : players.all) {
@@ -75,7 +83,7 @@ void apply_media_command(const std::string& command, std::optional<double> value
     auto* player = choose_media_session(players, prefer);
     if (!player) throw ErrorChain{tr("Nic nehraje", "Nothing is playing")};
     if (!send_command(*player, command, value.value_or(0)))
-        logger.debug("media: {} refused by {}", command, player->id());
+        logger.debug("media: {} refused by {}", command, id_or_nothing(*player));
 }
 
 }  // namespace qm::integrations

@@ -11,6 +11,9 @@ namespace qm::integrations {
 /// The name to show for the identifier of a media player.
 std::string media_source_name(std::string_view id);
 
+/// The identifier of a player, empty when it cannot be read.
+std::string id_or_nothing(platform::MediaPlayer& player);
+
 /// The player that the launcher shows and controls: the preferred one, else the first that plays, the
 /// system's current one, Tessarin, the first. Null when there is none.
 platform::MediaPlayer* choose_media_session(const platform::MediaPlayers& players,

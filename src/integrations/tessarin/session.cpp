@@ -6,12 +6,15 @@
 #include "base/tasks.h"
 #include "core/events.h"
 #include "core/language.h"
+#include "core/logger.h"
 #include "integrations/tessarin/connection.h"
 #include "integrations/tessarin/status.h"
 #include "integrations/tessarin/token.h"
 
 namespace qm::integrations {
 namespace {
+
+constexpr Logger logger{"tessarin"};
 
 constexpr Milliseconds first_delay = 1s;
 constexpr Milliseconds longest_delay = 60s;
@@ -121,7 +124,11 @@ private:
     }
 
     void on_notification(const std::string& method, const Json& params) const {
-        if (method == "session.revoked") throw Unauthorized{};
+        if (method == "session.revoked") {
+            // The pages hear of it at once, and once more as the session ends.
+            unless_ended(forget_token);
+            throw Unauthorized{};
+        }
         if (method == "session.scopesChanged")
             report([&](auto& status) { status.granted_scopes = as_texts(json_at(params, "grantedScopes")); });
         if (method == "account.changed")
@@ -133,13 +140,21 @@ private:
 
     static void give_up(Link& link) {
         link.connection.reset();
-        const Finally tell{[] {
-            change_tessarin_status([](TessarinStatus& status) {
-                status.connected = false;
-                status.error = "disconnected";
-            });
-        }};
-        delete_tessarin_token();
+        forget_token(link);
+    }
+
+    /// Tessarin no longer takes the token: the link stays down until a new approval.
+    static void forget_token(Link&) {
+        try {
+            delete_tessarin_token();
+        } catch (const std::exception& error) {
+            // Tessarin refuses it all the same, so the session ends as it would without it.
+            logger.warn("tessarin: couldn't remove the refused token: {}", error_text(error));
+        }
+        change_tessarin_status([](TessarinStatus& status) {
+            status.connected = false;
+            status.error = "disconnected";
+        });
     }
 
     void report(const std::function<void(TessarinStatus&)>& change) const {

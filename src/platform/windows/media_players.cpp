@@ -88,9 +88,7 @@ class SessionPlayer final : public MediaPlayer {
 public:
     explicit SessionPlayer(ComPtr<winrt::Session> session) : session_{std::move(session)} {}
 
-    std::string id() override {
-        return read_or(std::string{}, [&] { return session_->source_app_user_model_id(); });
-    }
+    std::string id() override { return session_->source_app_user_model_id(); }
 
     bool is_playing() override {
         return read_or(false, [&] { return says_playing(*session_->playback_info().Get()); });

@@ -61,6 +61,34 @@ test("an approval gives a protected token that lasts until it is revoked", async
   expect(launcher.events("tessarin").map(({ method }) => method)).toEqual(["session.scopesChanged"]);
 });
 
+test("a revocation is told twice and ends the session, also when the token cannot be removed", async ({
+  launcher,
+  home,
+  tessarin,
+}) => {
+  const warnings = () => home.text("launcher.log").match(/ WARN +tessarin\] .*/g) ?? [];
+  for (const removable of [true, false]) {
+    await connect(launcher);
+    if (!removable) {
+      rmSync(home.path("tessarin.token"));
+      home.write("tessarin.token/kept", "");
+    }
+    launcher.forgetEvents();
+    tessarin.notify("session.revoked");
+    await expect
+      .poll(() => launcher.events("tessarin-status").filter((it) => it.error === "disconnected"))
+      .toMatchObject([
+        { connected: false, registered: false },
+        { connected: false, registered: false },
+      ]);
+    expect(home.exists("tessarin.token")).toBe(!removable);
+    expect(warnings().length > 0).toBe(!removable);
+  }
+  expect(warnings()[0]).toContain("Directory not empty");
+  expect(home.text("launcher.log")).not.toMatch(/ ERROR /);
+  expect(tessarin.requestsFor("session.hello")).toHaveLength(2);
+});
+
 test("replies find their requests in any order, and a lost pipe comes back", async ({
   launcher,
   tessarin,
