@@ -42,6 +42,10 @@ test("an instance is created, edited, grouped, duplicated and deleted", async ({
 }) => {
   serveGame(standIns);
   const page = await openPage(launcher, "Instances");
+  // With nothing yet, the empty state stands in for the groups alone: the loader filter stays.
+  await page.getByText("No instances yet").waitFor();
+  expect(await page.locator(".page .seg button").allInnerTexts()).toEqual(["All"]);
+  await screenshot(page, "instances-empty");
   await button(page, "New instance").click();
   await page.getByRole("button", { name: /^Cinematic/ }).click();
   await page.getByLabel("Optimization (Max FPS)").click();
