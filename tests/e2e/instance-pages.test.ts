@@ -161,6 +161,28 @@ test("a world is backed up, and restored once its game has ended", async ({ mach
   await expect.poll(() => page.getByText("World: Domov").count()).toBe(2);
 });
 
+test("the log tab marks the lines that name an error or a warning", async ({ machine, launcher }) => {
+  const lines = [
+    ["[main/WARN] low memory", "warn"],
+    ["forewarned", "warn"],
+    ["java.lang.Exception: broken", "err"],
+    ["[main/ERROR] no sound", "err"],
+    ["Fatal mistake", "err"],
+    ["Crash report saved", ""],
+    ["Done", ""],
+  ];
+  const game = addPlayable(machine, { script: [{ print: lines.map(([text]) => text).join("\n") }, "stay"] });
+  const page = await openSurvival(launcher, "Log");
+  await game.play(launcher);
+  const marked = () =>
+    page
+      .locator(".logbox-block > div")
+      .evaluateAll((rows) => rows.map((row) => [row.textContent, row.className]));
+  await expect.poll(marked).toEqual(lines);
+  await screenshot(page, "instance-log-marked");
+  await game.end(launcher);
+});
+
 test("unsaved settings outlast a game", async ({ machine, launcher }) => {
   const game = addPlayable(machine);
   const page = await openSurvival(launcher, "Settings");
