@@ -147,7 +147,7 @@ test("an account without a skin address wears the public one, drawn flat without
   });
   home.write("accounts.json", { active: notch?.id, accounts: [notch, alex] });
   standIns.host("mc-heads.net").get(`/skin/${notch?.uuid}`, png(64, 64, [10, 200, 30, 255]));
-  const launcher = await machine.start();
+  const launcher = await machine.start({ installation: { faceServiceUrl: "https://mc-heads.net/" } });
   // A text, so that the script reaches the page as it is written here.
   const withoutWebGl = `{
     const getContext = HTMLCanvasElement.prototype.getContext;

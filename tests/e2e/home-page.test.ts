@@ -109,7 +109,7 @@ test("the log window keeps a tab for each game, and filters, colours and copies 
   const page = await launcher.open("logs");
   const shown = (selector = "div") => page.locator(`.logbox-block > ${selector}`).allTextContents();
   await expect.poll(shown).toEqual(lines);
-  expect([await shown(".warn"), await shown(".error")]).toEqual([[lines[0]], [lines[2]]]);
+  expect([await shown(".warn"), await shown(".err")]).toEqual([[lines[0]], [lines[2]]]);
 
   const second = addPlayable(machine, { id: "second", name: "Second", script: [{ flood: 50_000 }] });
   await second.playToEnd(launcher);

@@ -42,6 +42,10 @@ test("an instance is created, edited, grouped, duplicated and deleted", async ({
 }) => {
   serveGame(standIns);
   const page = await openPage(launcher, "Instances");
+  // With nothing yet, the empty state stands in for the groups alone: the loader filter stays.
+  await page.getByText("No instances yet").waitFor();
+  expect(await page.locator(".page .seg button").allInnerTexts()).toEqual(["All"]);
+  await screenshot(page, "instances-empty");
   await button(page, "New instance").click();
   await page.getByRole("button", { name: /^Cinematic/ }).click();
   await page.getByLabel("Optimization (Max FPS)").click();
@@ -155,6 +159,28 @@ test("a world is backed up, and restored once its game has ended", async ({ mach
   await page.getByText("Restored").waitFor();
   expect(home.text(level)).toBe("then");
   await expect.poll(() => page.getByText("World: Domov").count()).toBe(2);
+});
+
+test("the log tab marks the lines that name an error or a warning", async ({ machine, launcher }) => {
+  const lines = [
+    ["[main/WARN] low memory", "warn"],
+    ["forewarned", "warn"],
+    ["java.lang.Exception: broken", "err"],
+    ["[main/ERROR] no sound", "err"],
+    ["Fatal mistake", "err"],
+    ["Crash report saved", ""],
+    ["Done", ""],
+  ];
+  const game = addPlayable(machine, { script: [{ print: lines.map(([text]) => text).join("\n") }, "stay"] });
+  const page = await openSurvival(launcher, "Log");
+  await game.play(launcher);
+  const marked = () =>
+    page
+      .locator(".logbox-block > div")
+      .evaluateAll((rows) => rows.map((row) => [row.textContent, row.className]));
+  await expect.poll(marked).toEqual(lines);
+  await screenshot(page, "instance-log-marked");
+  await game.end(launcher);
 });
 
 test("unsaved settings outlast a game", async ({ machine, launcher }) => {

@@ -69,3 +69,35 @@ test("figures, the search row's key hint and heroes over a picture with glass lo
   expect(await styleOf(page, ".instance-banner", "background-color")).toMatch(/^(rgba|color)\(.*0\.7\)$/);
   await screenshot(page, "instance-glass");
 });
+
+test("the log window and the overlay keep a look of their own", async ({ machine }) => {
+  const launcher = await machine.start({ settings: { language: "cs" } });
+  await launcher.invoke("open_logs_window");
+  const logs = await launcher.open("logs");
+  await logs.getByText("Log se objeví, až spustíš hru.").waitFor();
+  const bar = await logs.locator(".logs-titlebar").evaluate((element) => {
+    const brand = element.querySelector(".logs-brand");
+    const { gap, padding } = getComputedStyle(element);
+    return { gap, padding, brandGap: brand && getComputedStyle(brand).gap };
+  });
+  expect(bar).toEqual({ gap: "8px", padding: "0px 8px 0px 14px", brandGap: "7px" });
+  await screenshot(logs, "logs-cs");
+  for (const [name, background, color] of [
+    ["Minimalizovat", "rgba(255, 255, 255, 0.035)", "rgb(236, 235, 238)"],
+    ["Zavřít", "rgb(200, 16, 46)", "rgb(255, 255, 255)"],
+  ]) {
+    const windowButton = logs.getByRole("button", { name, exact: true });
+    await windowButton.hover();
+    const look = () =>
+      windowButton.evaluate((element) => {
+        const style = getComputedStyle(element);
+        return [style.backgroundColor, style.color];
+      });
+    await expect.poll(look, { message: name }).toEqual([background, color]);
+  }
+
+  const overlay = await launcher.open("overlay");
+  expect(await styleOf(overlay, "body", "font-family")).toBe(
+    '"Segoe UI Variable Text", "Segoe UI", system-ui, sans-serif',
+  );
+});

@@ -125,6 +125,12 @@ test("themes, shapes, density, scale and the wallpaper change the look at once",
   await screenshot(page, "settings-wallpaper");
   await page.getByLabel("Animations").click();
   expect(await styleOf(page, ".card", "backdrop-filter")).toBe("none");
+  // Reduced effects give the wide sidebar the plain background, over the picture's glass too.
+  expect([
+    await styleOf(page, ".sidebar.wide", "background-color"),
+    await styleOf(page, ".sidebar.wide", "background-image"),
+  ]).toEqual(["rgb(5, 7, 13)", "none"]);
+  await screenshot(page, "settings-wallpaper-reduced");
 
   await page.getByLabel("Interface size").press("End");
   const select = page.getByRole("combobox", { name: "Start page" });

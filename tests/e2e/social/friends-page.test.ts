@@ -214,6 +214,7 @@ test("the profile's figures are sent once, never as zeros, and rank the friends"
   const { service } = community.server;
   const saves = () => service.requestsTo("/social/me").filter(({ method }) => method === "PUT").length;
   mkdirSync(home.path("pvp.json"), { recursive: true });
+  const game = addPlayable(machine, { script: [{ sleep: 1500 }] });
   const me = await community.join("Steve");
   const alex = community.friendOf(me.player, "Alex");
   alex.profile = { stats: { playtimeSecs: 7200, pvp: { kills: 10, deaths: 4, bestCombo: 2 } } };
@@ -249,6 +250,19 @@ test("the profile's figures are sent once, never as zeros, and rank the friends"
   expect(await rows()).toEqual(["1 Steve 3 0 3 0 0 h", "2 Alex 10 4 2.50 2 2 h"]);
   await screenshot(page, "leaderboard");
   expect(saves()).toBe(2);
+  await page.keyboard.press("Escape");
+
+  // The end of a game reads the instances again, but their time alone does not send the figures.
+  await game.playToEnd(me.launcher);
+  await page.waitForTimeout(1000);
+  expect(saves()).toBe(2);
+  // A friend fewer does, with that time.
+  me.launcher.answerDialog(true);
+  await openChat(page, "Alex");
+  await button(page, "Remove friend").click();
+  await expect.poll(() => me.player.profile.stats?.friends).toBe(0);
+  expect(me.player.profile.stats?.playtimeSecs).toBeGreaterThan(0);
+  expect(saves()).toBe(3);
 });
 
 test("the home page follows who is playing, and Join starts the fitting instance", async ({ machine }) => {

@@ -3,7 +3,7 @@ import { cx, type LogLine } from "../runtime";
 
 const LINES_PER_BLOCK = 100;
 
-type ToneOf = (text: string) => "error" | "warn" | undefined;
+type ToneOf = (text: string) => "err" | "warn" | undefined;
 
 function inBlocks(lines: readonly LogLine[]): Map<number, LogLine[]> {
   const blocks = new Map<number, LogLine[]>();

@@ -5,9 +5,11 @@ import { Picture } from "./Picture";
 const FACE_SIZE = 8;
 const FACE_AND_HAT_COLUMNS = [8, 40];
 
-/** The face of a player (uuid or name) on the face service; null when the installation names none. */
-function avatarUrl(service: string | undefined, player: string, size: number): string | null {
-  return service ? `${service.replace(/\/$/, "")}/avatar/${encodeURIComponent(player)}/${size}` : null;
+/** An address on the installation's face service, whose address may end in "/"; null when it names none. */
+export function faceServiceUrl(service: string | undefined, ...path: (string | number)[]): string | null {
+  return service
+    ? [service.replace(/\/$/, ""), ...path.map((part) => encodeURIComponent(part))].join("/")
+    : null;
 }
 
 async function faceOfSkin(skinUrl: string): Promise<string> {
@@ -35,7 +37,7 @@ export function PlayerFace({ player, size = 22, face, className }: PlayerFacePro
   const service = useStore((state) => state.installation?.faceServiceUrl);
   return (
     <span className={cx("avatar", className)} style={{ width: size, height: size }}>
-      <Picture src={face ?? avatarUrl(service, player, Math.max(32, size * 2))} />
+      <Picture src={face ?? faceServiceUrl(service, "avatar", player, Math.max(32, size * 2))} />
     </span>
   );
 }

@@ -8,12 +8,12 @@ export type Installing = ReturnType<typeof useInstalling>;
 function announce(title: string, { installed, skipped }: InstallReport) {
   // The project itself is always installed first.
   const dependencies = installed.slice(1).join(", ");
-  if (installed.length === 0) {
-    toast(tr(`${title}: nic nenainstalováno`, `${title}: nothing installed`));
-  } else {
-    const rest = dependencies && ` + ${tr("závislosti", "dependencies")} (${dependencies})`;
-    toast(`${tr("Nainstalováno", "Installed")}: ${title}${rest}`, "success");
-  }
+  const rest = dependencies && ` + ${tr("závislosti", "dependencies")} (${dependencies})`;
+  const done =
+    installed.length === 0
+      ? tr(`${title}: nic nenainstalováno`, `${title}: nothing installed`)
+      : `${tr("Nainstalováno", "Installed")}: ${title}${rest}`;
+  toast(done, "success");
   if (skipped.length > 0) {
     const heading = tr(`${title}: tyhle závislosti chybí:`, `${title}: these dependencies are missing:`);
     toast([heading, ...skipped].join("\n"), "error");

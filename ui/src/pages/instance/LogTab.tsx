@@ -15,7 +15,7 @@ import {
 import { openFolder } from "./openFolder";
 
 function toneOf(text: string) {
-  if (/error|exception|fatal/i.test(text)) return "error";
+  if (/error|exception|fatal/i.test(text)) return "err";
   return /warn/i.test(text) ? "warn" : undefined;
 }
 

@@ -97,13 +97,11 @@ export function InstancesPage() {
         {newButton}
       </PageHeader>
       <ErrorNotice error={error} onRetry={reloadInstances} />
-      {instances.length > 0 && (
-        <Segmented
-          value={loader}
-          options={[{ value: "", label: tr("Vše", "All") }, ...usedLoaders]}
-          onChange={setLoader}
-        />
-      )}
+      <Segmented
+        value={loader}
+        options={[{ value: "", label: tr("Vše", "All") }, ...usedLoaders]}
+        onChange={setLoader}
+      />
       <Groups instances={shown} onNew={() => setCreating(true)} />
       {instances.length === 0 && !error && (
         <EmptyState

@@ -10,7 +10,7 @@ const NO_LINES: LogLine[] = [];
 const quiet = () => {};
 
 function toneOf(text: string) {
-  if (/error|exception|fatal|crash/i.test(text)) return "error";
+  if (/error|exception|fatal|crash/i.test(text)) return "err";
   return /\bwarn/i.test(text) ? "warn" : undefined;
 }
 
@@ -61,9 +61,12 @@ export function LogsWindow() {
   return (
     <div className="logs">
       <header className="logs-titlebar" data-drag-region>
-        <span className="logs-mark" />
-        <b>Quelmar</b>
-        <span className="muted grow">· {tr("Logy", "Logs")}</span>
+        <span className="logs-brand">
+          <span className="logs-mark" />
+          <b>Quelmar</b>
+          <span className="muted">· {tr("Logy", "Logs")}</span>
+        </span>
+        <span className="grow" />
         <WindowButtons canMaximize={false} />
       </header>
       <TabStrip tabs={tabs} selected={selected} onSelect={select} />

@@ -1,12 +1,12 @@
 import { useState } from "react";
-import { Chip, ErrorNotice } from "../../../components";
+import { Chip, ErrorNotice, faceServiceUrl } from "../../../components";
 import { type AccountInfo, api, type Cape } from "../../../host";
 import { toast, tr, useAction, useAsync, useStore } from "../../../runtime";
 import { variantOf } from "../skins";
 import { SkinViewer } from "./SkinViewer";
 
 /** A picture as a data address; null while there is none, also when it cannot be fetched. */
-function usePicture(url: string | undefined): string | null {
+function usePicture(url: string | null | undefined): string | null {
   return useAsync(async () => (url ? api.fetchImage(url).catch(() => null) : null), [url]).data ?? null;
 }
 
@@ -31,7 +31,7 @@ function useCapes(account: AccountInfo) {
 export function SkinCard({ account }: { account: AccountInfo }) {
   const service = useStore((state) => state.installation?.faceServiceUrl);
   const { capes, shown, busy, choose, error, reload } = useCapes(account);
-  const skin = usePicture(account.skinUrl || (service && `${service}/skin/${account.uuid}`));
+  const skin = usePicture(account.skinUrl || faceServiceUrl(service, "skin", account.uuid));
   const cape = usePicture(shown?.url);
   return (
     <div className="card accounts-viewer">

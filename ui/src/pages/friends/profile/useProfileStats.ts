@@ -37,9 +37,10 @@ export function useProfileStats(
   const instances = useStore((state) => (state.ready && !state.instancesError ? state.instances : undefined));
   const begin = useLatestOnly();
 
-  const update = useEffectEvent(async ({ uuid, profile }: SocialUser, own: Instance[], friends: number) => {
+  const update = useEffectEvent(async ({ uuid, profile }: SocialUser, friends: number) => {
+    if (!instances) return;
     const isCurrent = begin();
-    const figures = await measure(own, friends);
+    const figures = await measure(instances, friends);
     if (!isCurrent() || [fingerprint(profile), lastSent.get(uuid)].includes(fingerprint(figures))) return;
     lastSent.set(uuid, fingerprint(figures));
     const saved = await social.saveProfile({ ...profile, ...figures }).catch((error: unknown) => {
@@ -49,7 +50,10 @@ export function useProfileStats(
     if (isCurrent()) onSaved(saved);
   });
 
+  // The list is read again after every game, but only its length calls for new figures.
+  const instanceCount = instances?.length;
   useEffect(() => {
-    if (me && instances && friendCount !== undefined) update(me, instances, friendCount).catch(() => {});
-  }, [me, instances, friendCount]);
+    if (me && instanceCount !== undefined && friendCount !== undefined)
+      update(me, friendCount).catch(() => {});
+  }, [me, instanceCount, friendCount]);
 }
