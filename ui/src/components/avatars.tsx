@@ -12,6 +12,11 @@ export function faceServiceUrl(service: string | undefined, ...path: (string | n
     : null;
 }
 
+/** The face of a player (uuid or name) on the face service. */
+function avatarUrl(service: string | undefined, player: string, size = 64): string | null {
+  return faceServiceUrl(service, "avatar", player, size);
+}
+
 async function faceOfSkin(skinUrl: string): Promise<string> {
   const skin = new Image();
   skin.src = await api.fetchImage(skinUrl);
@@ -37,7 +42,7 @@ export function PlayerFace({ player, size = 22, face, className }: PlayerFacePro
   const service = useStore((state) => state.installation?.faceServiceUrl);
   return (
     <span className={cx("avatar", className)} style={{ width: size, height: size }}>
-      <Picture src={face ?? faceServiceUrl(service, "avatar", player, Math.max(32, size * 2))} />
+      <Picture src={face ?? avatarUrl(service, player, Math.max(32, size * 2))} />
     </span>
   );
 }
