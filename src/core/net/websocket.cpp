@@ -83,8 +83,11 @@ public:
         if (closing.exchange(true)) return;
         closing_timer_.expires_after(closing_limit);
         closing_timer_.async_wait([self = shared_from_this()](error_code) { self->drop(); });
-        socket.async_close(reason,
-                           [self = shared_from_this()](error_code) { self->closing_timer_.cancel(); });
+        // A closing that fails, or whose answer is not read, ends without the teardown: drop it here too.
+        socket.async_close(reason, [self = shared_from_this()](error_code) {
+            self->closing_timer_.cancel();
+            self->drop();
+        });
     }
 
     /// The peer's answer is left unread, so the connection ends as soon as the closing message is out.

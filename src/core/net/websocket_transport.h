@@ -37,6 +37,10 @@ public:
 
     template <class Buffers, class Handler>
     void async_read_some(const Buffers& buffers, Handler&& handler) {
+        if (reading_stopped_) {
+            return asio::post(socket_thread(), beast::bind_front_handler(std::forward<Handler>(handler),
+                                                                         asio::error::eof, std::size_t{0}));
+        }
         if (tls_) return tls_->async_read_some(buffers, std::forward<Handler>(handler));
         next_layer().async_read_some(buffers, std::forward<Handler>(handler));
     }
@@ -49,11 +53,10 @@ public:
         tls_->async_write_some(asio::buffer(record_, length), std::forward<Handler>(handler));
     }
 
-    /// From now on a read ends as at the end of the stream, whatever the peer still sends.
-    void stop_reading() {
-        error_code ignored;
-        next_layer().shutdown(asio::socket_base::shutdown_receive, ignored);
-    }
+    /// From now on a read ends at once as at the end of the stream, and what the peer still sends stays unread.
+    /// The socket itself is left alone: Windows resets a connection whose receiving side is shut down while
+    /// data waits, and what is still to be written would be lost.
+    void stop_reading() { reading_stopped_ = true; }
 
     /// Ends every waiting operation.
     void drop() {
@@ -83,6 +86,7 @@ private:
     TcpStream stream_;
     std::optional<asio::ssl::stream<asio::ip::tcp::socket&>> tls_;
     std::array<char, SSL3_RT_MAX_PLAIN_LENGTH> record_{};
+    bool reading_stopped_ = false;
 };
 
 }  // namespace qm
