@@ -53,9 +53,9 @@ public:
         tls_->async_write_some(asio::buffer(record_, length), std::forward<Handler>(handler));
     }
 
-    /// From now on a read ends at once as at the end of the stream, and what the peer still sends stays unread.
-    /// The socket itself is left alone: Windows resets a connection whose receiving side is shut down while
-    /// data waits, and what is still to be written would be lost.
+    /// From now on a read ends at once as at the end of the stream, and what the peer still sends stays
+    /// unread. The socket itself is left alone: Windows resets a connection whose receiving side is shut down
+    /// while data waits, and what is still to be written would be lost.
     void stop_reading() { reading_stopped_ = true; }
 
     /// Ends every waiting operation.
