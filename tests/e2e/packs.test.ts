@@ -149,6 +149,7 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
         reference("glow.zip", modrinth.publish("glow").id, { type: "ShaderPack" }),
         reference("lost.jar", "unknown"),
         { fileName: "lower.jar", providerCandidates: [{ provider: "modrinth", versionId: "sodium-1.0.0" }] },
+        reference("bare.jar", modrinth.publish("bare", { withoutUrl: true }).id),
       ],
     },
     "overrides/options.txt": "kivo",
@@ -189,7 +190,7 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
       .sort(),
   ).toEqual([
     expect.stringMatching(/^C: .*\(2\): Closed, 3\./),
-    expect.stringMatching(/^K: .*\(2\): lost\.jar, lower\.jar\./),
+    expect.stringMatching(/^K: .*\(3\): lost\.jar, lower\.jar, bare\.jar\./),
   ]);
   expect(home.text("launcher.log")).toContain("closed/files/20");
   expect(await waitFor("the Kivo line", () => machine.stderr.match(/^kivopack: .*$/gm))).toEqual([

@@ -16,6 +16,8 @@ export interface VersionOptions {
   fileName?: string;
   /** The reply leaves the file's name out. */
   withoutFileName?: boolean;
+  /** A file that the version lists without a download address. */
+  withoutUrl?: boolean;
   /** A Fabric mod with the project's slug as its id, unless given. */
   content?: Content;
 }
@@ -76,7 +78,7 @@ function describeVersion(
   cdn.get(path, bytes);
   const file = {
     filename: options.withoutFileName ? undefined : (options.fileName ?? `${id}.${EXTENSIONS[project_type]}`),
-    url: cdn.url + path,
+    url: options.withoutUrl ? undefined : cdn.url + path,
     primary: true,
     size: bytes.length,
     hashes: { sha1: sha1(bytes) },

@@ -46,7 +46,7 @@ const ModrinthFile* find_file(const Json& reference, const ModrinthVersions& ver
     if (file == files.end())
         file = std::ranges::find(files, text_at(reference, "fileName"), &ModrinthFile::name);
     if (file == files.end()) file = std::ranges::find(files, true, &ModrinthFile::primary);
-    return file == files.end() || file->url.empty() ? nullptr : &*file;
+    return file == files.end() ? nullptr : &*file;
 }
 
 struct Downloads {
@@ -69,7 +69,9 @@ Downloads plan_downloads(const Json::array_t& references, NewPack& pack) {
         const auto name = text_at(reference, "fileName");
         if (contains(name, "..") || !is_plain_name(name)) {
             pack.note_missing(name, "its name is not allowed");
-        } else if (const auto* file = find_file(reference, versions)) {
+        } else if (const auto* file = find_file(reference, versions); file && file->url.empty()) {
+            pack.note_missing(name, "it has no address");
+        } else if (file) {
             const auto stored = json_at(reference, "enabled") == false ? switched_name(name, false) : name;
             downloads.items.push_back(
                 file->download_to(child_path(kind_dir(pack.instance().id, *kind), stored)));
