@@ -22,7 +22,8 @@ struct ZipEntry {
     std::uint64_t size = 0;
     bool is_link = false;
 
-    bool is_folder() const { return name.ends_with('/'); }
+    /// Its name ends in a separator of either system.
+    bool is_folder() const { return name.ends_with('/') || name.ends_with('\\'); }
 };
 
 /// A zip archive or jar, for one thread at a time. A damaged archive or entry throws.

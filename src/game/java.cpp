@@ -72,12 +72,6 @@ fs::path download_runtime(int major, const ProgressTask& progress) try {
 
 constexpr auto extracting = "extract java";
 
-/// The folder that an entry stands for, if it is one: its name ends in a separator of either system.
-std::optional<std::string_view> folder_named(std::string_view entry) {
-    if (!entry.ends_with('/') && !entry.ends_with('\\')) return std::nullopt;
-    return entry.substr(0, entry.size() - 1);
-}
-
 /// An archive that cannot be opened or read says so alone; only what fails while unpacking is the
 /// unpacking's. A runtime may need its empty folders.
 void unpack_zip(const fs::path& archive, const fs::path& folder) {
@@ -85,8 +79,9 @@ void unpack_zip(const fs::path& archive, const fs::path& folder) {
     const auto entries = reader.entries();
     with_context(extracting, [&] {
         for (const auto& entry : entries) {
-            if (const auto inner = folder_named(entry.name)) {
-                fs::create_directories(descendant_path(folder, *inner));
+            if (entry.is_folder()) {
+                const std::string_view name{entry.name};
+                fs::create_directories(descendant_path(folder, name.substr(0, name.size() - 1)));
             } else {
                 reader.extract(entry, descendant_path(folder, entry.name));
             }
