@@ -40,6 +40,13 @@ TrackedFiles load_tracked(const InstanceId& instance) {
     return files;
 }
 
+TrackedFiles read_tracked_strictly(const InstanceId& instance) {
+    const auto file = tracked_path(instance);
+    auto files = path_exists(file) ? from_json<TrackedFiles>(read_file_checked(file)) : TrackedFiles{};
+    drop_unsafe_keys(files);
+    return files;
+}
+
 void change_tracked(const InstanceId& instance, const std::function<void(TrackedFiles&)>& change) {
     Store<TrackedFiles>{tracked_path(instance)}.update([&](TrackedFiles& files) {
         drop_unsafe_keys(files);
@@ -54,11 +61,8 @@ void prune_tracked_entries(const InstanceId& instance) {
     };
     const auto file = tracked_path(instance);
     try {
-        // Unlike `load_tracked`, which takes a record that cannot be read for an empty one, so that the log
-        // tells of it.
-        auto files = path_exists(file) ? from_json<TrackedFiles>(read_file_checked(file)) : TrackedFiles{};
-        drop_unsafe_keys(files);
-        if (std::ranges::none_of(files, is_gone)) return;
+        // Not `load_tracked`, which takes a record that cannot be read for an empty one: the log tells of it.
+        if (std::ranges::none_of(read_tracked_strictly(instance), is_gone)) return;
         change_tracked(instance, [&](TrackedFiles& stored) { std::erase_if(stored, is_gone); });
     } catch (const std::exception& error) {
         logger.warn("{} was left as it is: {}", to_text(file), error_text(error));

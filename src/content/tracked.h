@@ -55,6 +55,9 @@ fs::path tracked_path(const InstanceId& instance);
 /// refuses are left out.
 TrackedFiles load_tracked(const InstanceId& instance);
 
+/// As `load_tracked`, but a record that is there and cannot be read throws.
+TrackedFiles read_tracked_strictly(const InstanceId& instance);
+
 /// Reads, changes and writes the record under its lock.
 void change_tracked(const InstanceId& instance, const std::function<void(TrackedFiles&)>& change);
 

@@ -6,8 +6,14 @@
 #include "base/files.h"
 #include "core/json_files.h"
 #include "core/language.h"
+#include "core/logger.h"
 
 namespace qm::health {
+namespace {
+
+constexpr Logger logger{"quelmar_client_lib::health"};
+
+}  // namespace
 
 std::optional<fs::path> BackupShelf::newest() const {
     std::optional<fs::path> last;
@@ -41,6 +47,12 @@ void BackupShelf::undo_newest(const std::function<void(const fs::path&)>& restor
     // It leaves the shelf in one step, since a half-deleted backup would look like a whole one.
     const StagedFile discarded{*backup};
     fs::rename(*backup, discarded.path());
+}
+
+void delete_or_warn(const fs::path& file) {
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) logger.warn("{} was not deleted: {}", to_text(file), error.message());
 }
 
 std::unique_lock<std::recursive_mutex> lock_undoable_changes(const InstanceId& instance) {

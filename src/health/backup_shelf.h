@@ -32,6 +32,9 @@ private:
     fs::path essential_;
 };
 
+/// For an undo, which goes on without it: a file that cannot be deleted stays, with a warning in the log.
+void delete_or_warn(const fs::path& file);
+
 /// Held through a run or an undo, so that no backup catches the instance in the middle of another one.
 [[nodiscard]] std::unique_lock<std::recursive_mutex> lock_undoable_changes(const InstanceId& instance);
 

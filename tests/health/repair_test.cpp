@@ -1,3 +1,5 @@
+#include "content/tracked.h"
+#include "core/json_files.h"
 #include "core/staging.h"
 #include "health/repair/apply.h"
 #include "health/repair/plan.h"
@@ -44,6 +46,25 @@ TEST_F(Repair, RunsInOneSecondAreUndoneOneByOne) {
     undo_repairs(id);
     EXPECT_EQ(read_files(mods), first);
     EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
+}
+
+TEST_F(Repair, AnUndoKeepsTheModsRecordThatCouldNotBeReadAtTheRepair) {
+    write_file(mods / "a.jar", "a");
+    const auto record = content::tracked_path(id);
+    const content::Tracked sodium{.source = "modrinth", .project_id = "AANobbMI", .pinned = true};
+    const auto entries = [&] { return content::load_tracked(id); };
+
+    write_file(record, "{\"mods/a.jar\": ");
+    apply_repairs(id, {"disable:a.jar"});
+    content::change_tracked(id, [&](content::TrackedFiles& stored) { stored = {{"mods/a.jar", sodium}}; });
+    undo_repairs(id);
+    EXPECT_EQ(to_json(entries()), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
+
+    // A record that could be read is put back as it was.
+    apply_repairs(id, {"disable:a.jar"});
+    content::change_tracked(id, [&](content::TrackedFiles& stored) { stored["mods/a.jar"].pinned = false; });
+    undo_repairs(id);
+    EXPECT_EQ(to_json(entries()), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
 }
 
 TEST_F(Repair, TheLastRunIsUndoneFirstAfterTheClockWasSetBack) {

@@ -85,7 +85,9 @@ void OptimizeBackup::restore_newest(const InstanceId& instance) {
     shelf_of(instance).undo_newest([&](const fs::path& backup) {
         const auto record = from_json<Record>(read_file_checked(backup / record_file));
         for (const auto& mod : mods_named(instance, record.disabled_files)) enable_again(backup, mod);
-        for (const auto& mod : mods_named(instance, record.installed_files)) fs::remove(mod);
+        // A mod that a running game holds open on Windows must not keep the options and the memory from
+        // coming back.
+        for (const auto& mod : mods_named(instance, record.installed_files)) delete_or_warn(mod);
         content::prune_tracked_entries(instance);
 
         const auto game_folder = instances::game_dir(instance);

@@ -35,10 +35,33 @@ bool is_mod_entry(const TrackedFiles::value_type& entry) {
     return entry.first.starts_with("mods/");
 }
 
+/// The copies go back first, so that the mods folder never holds fewer mods than it did. What was added since
+/// and cannot be deleted stays: a jar that a running game holds open must not keep the others from coming
+/// back.
 void restore_archives(const fs::path& saved, const fs::path& mods) {
     for (const auto& copy : mod_archives(saved)) replace_with_copy(copy, mods / copy.filename(), Flush::Yes);
-    for (const auto& archive : mod_archives(mods)) {
-        if (!path_exists(saved / archive.filename())) fs::remove(archive);
+    std::vector<fs::path> present;
+    try {
+        present = mod_archives(mods);
+    } catch (const std::exception& error) {
+        logger.warn("{}: nothing was deleted, the folder cannot be listed: {}", to_text(mods),
+                    error_text(error));
+    }
+    for (const auto& archive : present) {
+        if (!path_exists(saved / archive.filename())) delete_or_warn(archive);
+    }
+}
+
+/// Nothing when the record is there but cannot be read: taken for empty, it would wipe the mods' entries at
+/// the undo, when it may have become readable again.
+std::optional<TrackedFiles> mod_entries(const InstanceId& instance) {
+    try {
+        auto entries = content::read_tracked_strictly(instance);
+        std::erase_if(entries, std::not_fn(is_mod_entry));
+        return entries;
+    } catch (const std::exception& error) {
+        logger.warn("{}: the record of the mods was not kept: {}", instance.text(), error_text(error));
+        return std::nullopt;
     }
 }
 
@@ -68,9 +91,8 @@ void back_up_mods(const InstanceId& instance) {
         for (const auto& archive : mod_archives(mods_dir(instance))) {
             fs::copy_file(archive, backup / archives_folder / archive.filename());
         }
-        auto entries = content::load_tracked(instance);
-        std::erase_if(entries, std::not_fn(is_mod_entry));
-        write_json(backup / entries_file, to_json(entries), Flush::No);
+        if (const auto entries = mod_entries(instance))
+            write_json(backup / entries_file, to_json(*entries), Flush::No);
     });
 }
 

@@ -1,0 +1,116 @@
+#include <unistd.h>
+
+#include "../modded_instance.h"
+#include "base/guarded.h"
+#include "content/tracked.h"
+#include "core/logger.h"
+#include "health/optimizer/apply.h"
+#include "health/repair/apply.h"
+#include "support/player.h"
+
+namespace qm::health {
+namespace {
+
+/// An undo that meets files in a state that the launcher cannot change.
+class StuckUndo : public ModdedInstance {
+protected:
+    StuckUndo() {
+        write_files(game, {{"options.txt", "maxFps:60\n"}, {"mods/a.jar", "a"}});
+        instances::change_instance(id, [](Instance& stored) { stored.ram_mb = 2048; });
+        // Gone already, so an undo has something to drop from the record.
+        content::change_tracked(id, [](content::TrackedFiles& record) { record["mods/gone.jar"] = {}; });
+    }
+
+    /// Runs the undo as a player while `path` has the permissions `stuck`, and answers its error and what it
+    /// logged.
+    std::pair<std::string, std::string> undo_with(const std::function<void()>& undo, const fs::path& path,
+                                                  fs::perms stuck) const {
+        const auto log = [] { return try_read_file(log_file_path()).value_or(""); };
+        const auto logged = log().size();
+        const auto usual = fs::status(path).permissions();
+        fs::permissions(path, stuck);
+        const Finally unstuck{[&] { fs::permissions(path, usual); }};
+        std::string error;
+        as_a_player([&] { error = error_of(undo); });
+        return {error, log().substr(logged)};
+    }
+
+    const fs::path record = content::tracked_path(id);
+};
+
+TEST_F(StuckUndo, NeitherUndoStopsForARecordThatCannotBeWrittenOrRead) {
+    const std::pair<fs::path, fs::perms> cases[] = {
+        {record.parent_path(), fs::perms::owner_read | fs::perms::owner_exec},
+        {record, fs::perms::none},
+    };
+    for (const auto& [path, stuck] : cases) {
+        const auto before = read_files(game);
+        apply_optimization(id, {"opt:maxFps=260", "ram:4096", "disable:a.jar"});
+        const auto [error, logged] = undo_with([&] { undo_optimization(id); }, path, stuck);
+        EXPECT_EQ(error, "no error") << to_text(path);
+        EXPECT_EQ(read_files(game), before) << to_text(path);
+        EXPECT_EQ(instances::load_instance(id).ram_mb, 2048u);
+        EXPECT_THAT(logged, HasSubstr(" WARN  content] ")) << to_text(path);
+        EXPECT_EQ(error_of([&] { undo_optimization(id); }), "Nothing to undo");
+
+        apply_repairs(id, {"disable:a.jar"});
+        EXPECT_EQ(undo_with([&] { undo_repairs(id); }, path, stuck).first, "no error") << to_text(path);
+        EXPECT_EQ(read_files(game), before) << to_text(path);
+        EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
+    }
+}
+
+TEST_F(StuckUndo, AnOptimizerUndoGoesOnPastAnInstalledModThatCannotBeDeleted) {
+    const auto before = read_files(game);
+    apply_optimization(id, {"opt:maxFps=260", "ram:4096"});
+    // As a run that installed a mod leaves it.
+    const auto backup = entries_of(instances::instance_dir(id) / "optimize-backups").back() / "backup.json";
+    auto record = parse_json(read_file(backup));
+    record["installedFiles"] = {"sodium.jar"};
+    write_file(backup, compact_json(record));
+    write_file(mods / "sodium.jar", "installed");
+
+    const auto [error, logged] =
+        undo_with([&] { undo_optimization(id); }, mods, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(error, "no error");
+    EXPECT_EQ(read_file(game / "options.txt"), before.at("options.txt"));
+    EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"sodium.jar", "installed"}}));
+    EXPECT_EQ(instances::load_instance(id).ram_mb, 2048u);
+    EXPECT_THAT(logged, HasSubstr(" WARN  health] "));
+    EXPECT_THAT(logged, HasSubstr("sodium.jar was not deleted: Permission denied"));
+    EXPECT_EQ(error_of([&] { undo_optimization(id); }), "Nothing to undo");
+}
+
+TEST_F(StuckUndo, ARepairUndoPutsTheModsBackWhenItCannotListTheirFolder) {
+    apply_repairs(id, {"disable:a.jar"});
+    write_file(mods / "added.jar", "since");
+
+    const auto [error, logged] =
+        undo_with([&] { undo_repairs(id); }, mods, fs::perms::owner_write | fs::perms::owner_exec);
+    EXPECT_EQ(error, "no error");
+    // Nothing could be deleted, but nothing is missing.
+    EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"a.jar.disabled", "a"}, {"added.jar", "since"}}));
+    EXPECT_THAT(logged, HasSubstr("nothing was deleted, the folder cannot be listed: Permission denied"));
+    EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
+}
+
+TEST_F(StuckUndo, ARepairUndoGoesOnPastAnAddedModThatCannotBeDeleted) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the administrator can give a file to another user";
+    apply_repairs(id, {"disable:a.jar"});
+    write_file(mods / "added.jar", "since");
+    // In a folder with the sticky bit, only the owner of a file or of the folder may delete the file.
+    constexpr uid_t stranger = 4242;
+    ASSERT_EQ(chown(mods.c_str(), stranger, stranger), 0);
+    ASSERT_EQ(chown((mods / "added.jar").c_str(), stranger, stranger), 0);
+    const Finally owned_again{[&] { chown(mods.c_str(), 0, 0); }};
+
+    const auto [error, logged] =
+        undo_with([&] { undo_repairs(id); }, mods, fs::perms::all | fs::perms::sticky_bit);
+    EXPECT_EQ(error, "no error");
+    EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"added.jar", "since"}}));
+    EXPECT_THAT(logged, HasSubstr("added.jar was not deleted: Operation not permitted"));
+    EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
+}
+
+}  // namespace
+}  // namespace qm::health
