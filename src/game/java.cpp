@@ -81,7 +81,9 @@ void unpack_zip(const fs::path& archive, const fs::path& folder) {
         for (const auto& entry : entries) {
             if (entry.is_folder()) {
                 const std::string_view name{entry.name};
-                fs::create_directories(descendant_path(folder, name.substr(0, name.size() - 1)));
+                const auto inner = name.substr(0, name.size() - 1);
+                // "./", "/" and "\" stand for the runtime's own folder, which is there already.
+                if (inner != "." && !inner.empty()) fs::create_directories(descendant_path(folder, inner));
             } else {
                 reader.extract(entry, descendant_path(folder, entry.name));
             }

@@ -24,7 +24,11 @@ TEST_F(Installers, AWindowsRuntimeIsFoundInItsTopFolder) {
 }
 
 TEST_F(Installers, ARuntimeKeepsTheEmptyFoldersOfItsArchive) {
-    write_zip(scratch("java.zip"), {{"jre/bin/javaw.exe", "quiet"},
+    // The first three stand for the archive's own root.
+    write_zip(scratch("java.zip"), {{"./", ""},
+                                    {"/", ""},
+                                    {"\\", ""},
+                                    {"jre/bin/javaw.exe", "quiet"},
                                     {"jre/legal/", ""},
                                     {"jre/lib/security/policy/", ""},
                                     {"conf\\", ""}});
