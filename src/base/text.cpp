@@ -189,6 +189,14 @@ bool is_printable(char32_t code_point) {
     return code_point == U' ' || (category != UTF8PROC_CATEGORY_CN && category < UTF8PROC_CATEGORY_ZS);
 }
 
+std::string with_controls_replaced(std::string_view text) {
+    auto code_points = to_code_points(text);
+    std::ranges::replace_if(
+        code_points, [](char32_t code_point) { return category_of(code_point) == UTF8PROC_CATEGORY_CC; },
+        U'\uFFFD');
+    return from_code_points(code_points);
+}
+
 bool is_utf8(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto first = first_character(bytes);

@@ -56,6 +56,9 @@ bool is_printable(char32_t code_point);
 bool is_utf8(std::string_view bytes);
 /// The bytes as text, with U+FFFD in place of what is not UTF-8.
 std::string lossy_utf8(std::string_view bytes);
+/// With U+FFFD in place of each control character, so that a stranger's text cannot break a line or steer a
+/// terminal.
+std::string with_controls_replaced(std::string_view text);
 std::u32string to_code_points(std::string_view text);
 std::string from_code_points(std::u32string_view code_points);
 /// The first `count` characters, never cutting one in half.

@@ -150,6 +150,8 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
         reference("lost.jar", "unknown"),
         { fileName: "lower.jar", providerCandidates: [{ provider: "modrinth", versionId: "sodium-1.0.0" }] },
         reference("bare.jar", modrinth.publish("bare", { withoutUrl: true }).id),
+        // A name that would start a line of its own and colour the terminal.
+        reference("a\nb\u001b[31m.jar", "unknown"),
       ],
     },
     "overrides/options.txt": "kivo",
@@ -190,11 +192,11 @@ test("a Kivo and a CurseForge pack import at once, each telling what it lacks an
       .sort(),
   ).toEqual([
     expect.stringMatching(/^C: .*\(2\): Closed, 3\./),
-    expect.stringMatching(/^K: .*\(3\): lost\.jar, lower\.jar, bare\.jar\./),
+    expect.stringContaining("(4): lost.jar, lower.jar, bare.jar, a\nb\u001b[31m.jar."),
   ]);
   expect(home.text("launcher.log")).toContain("closed/files/20");
   expect(await waitFor("the Kivo line", () => machine.stderr.match(/^kivopack: .*$/gm))).toEqual([
-    "kivopack: not found on Modrinth: lost.jar, lower.jar",
+    "kivopack: not found on Modrinth: lost.jar, lower.jar, a\uFFFDb\uFFFD[31m.jar",
   ]);
 });
 

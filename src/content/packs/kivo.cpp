@@ -104,7 +104,8 @@ Instance import_kivo_pack(const Json& manifest, const UnpackedPack& unpacked) {
     instances::copy_into_game_dir(unpacked.folder / "overrides", pack.instance().id);
     // Besides the log and the toast, a line for whoever imports from a command line.
     if (!downloads.not_found.empty())
-        print_error_line("kivopack: not found on Modrinth: " + join(downloads.not_found, ", "));
+        print_error_line("kivopack: not found on Modrinth: " +
+                         with_controls_replaced(join(downloads.not_found, ", ")));
     return pack.finish();
 }
 
