@@ -34,7 +34,10 @@ const std::set<std::string> allowed_methods{
 };
 
 /// Tessarin has refused or revoked the token.
-struct Unauthorized {};
+struct Unauthorized {
+    /// A revocation has already tried to delete it.
+    bool token_forgotten = false;
+};
 
 /// The current session. The token and the status change only under this lock, so an ended session can touch
 /// neither.
@@ -66,8 +69,8 @@ public:
             try {
                 converse(token);
                 delay = first_delay;
-            } catch (const Unauthorized&) {
-                return unless_ended(give_up);
+            } catch (const Unauthorized& refusal) {
+                return unless_ended(refusal.token_forgotten ? tell_of_refusal : give_up);
             } catch (const std::exception&) {
                 // Most often Tessarin is just not running.
             }
@@ -127,7 +130,7 @@ private:
         if (method == "session.revoked") {
             // The pages hear of it at once, and once more as the session ends.
             unless_ended(forget_token);
-            throw Unauthorized{};
+            throw Unauthorized{.token_forgotten = true};
         }
         if (method == "session.scopesChanged")
             report([&](auto& status) { status.granted_scopes = as_texts(json_at(params, "grantedScopes")); });
@@ -143,6 +146,12 @@ private:
         forget_token(link);
     }
 
+    /// After a revocation, which has already tried to delete the token once.
+    static void tell_of_refusal(Link& link) {
+        link.connection.reset();
+        mark_refused();
+    }
+
     /// Tessarin no longer takes the token: the link stays down until a new approval.
     static void forget_token(Link&) {
         try {
@@ -151,6 +160,10 @@ private:
             // Tessarin refuses it all the same, so the session ends as it would without it.
             logger.warn("tessarin: couldn't remove the refused token: {}", error_text(error));
         }
+        mark_refused();
+    }
+
+    static void mark_refused() {
         change_tessarin_status([](TessarinStatus& status) {
             status.connected = false;
             status.error = "disconnected";

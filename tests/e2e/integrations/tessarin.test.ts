@@ -82,7 +82,7 @@ test("a revocation is told twice and ends the session, also when the token canno
         { connected: false, registered: false },
       ]);
     expect(home.exists("tessarin.token")).toBe(!removable);
-    expect(warnings().length > 0).toBe(!removable);
+    expect(warnings()).toHaveLength(removable ? 0 : 1);
   }
   expect(warnings()[0]).toContain("Directory not empty");
   expect(home.text("launcher.log")).not.toMatch(/ ERROR /);
