@@ -59,8 +59,9 @@ public:
 struct MediaPlayers {
     /// In the system's order.
     std::vector<std::unique_ptr<MediaPlayer>> all;
-    /// The id of the one that the system treats as current, where it names one.
-    std::optional<std::string> current_id;
+    /// The one that the system treats as current, where it names one: the same session as one of `all`, which
+    /// may share its identifier with others, as two tabs of one browser do.
+    std::unique_ptr<MediaPlayer> current;
 };
 
 /// A fresh view, meant for one use on the calling thread.

@@ -55,11 +55,32 @@ TEST(Media, EachRuleOfTheChoiceBeatsThoseBeforeIt) {
     EXPECT_EQ(chosen(""), "first");
     add_player(players, "vornik.exe");
     EXPECT_EQ(chosen("gone"), "vornik.exe");
-    players.current_id = "current";
-    EXPECT_EQ(chosen("gone"), "current");
+    // A current session whose identifier cannot be read, or is empty, names none.
+    for (const auto& id : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        players.current = std::make_unique<FakePlayer>();
+        static_cast<FakePlayer&>(*players.current).name = id;
+        EXPECT_EQ(chosen("gone"), "vornik.exe");
+    }
+    players.current = std::make_unique<FakePlayer>();
+    static_cast<FakePlayer&>(*players.current).name = "current";
+    EXPECT_EQ(choose_media_session(players, "gone"), players.current.get());
     add_player(players, "playing").state.playing = true;
     EXPECT_EQ(chosen("gone"), "playing");
     EXPECT_EQ(chosen("first"), "first");
+}
+
+TEST(Media, TheCurrentSessionIsShownItselfAndNotAnotherOfItsProgram) {
+    platform::MediaPlayers players;
+    add_player(players, "browser").song->title = "First tab";
+    add_player(players, "browser").song->title = "Second tab";
+    auto current = std::make_unique<FakePlayer>();
+    current->name = "browser";
+    current->song->title = "Second tab";
+    players.current = std::move(current);
+
+    const auto now = read_now_playing(players, {}, any_thumb);
+    EXPECT_EQ(now->track.title, "Second tab");
+    EXPECT_EQ(now->sessions.size(), 2u);
 }
 
 TEST(Media, APlayerWhoseIdCannotBeReadIsListedButNeverShown) {

@@ -63,18 +63,30 @@ MediaPlayer* choose_media_session(const platform::MediaPlayers& players,
     const auto is_named = [](MediaPlayer& player, const std::optional<std::string>& id) {
         return id && !id->empty() && id_or_nothing(player) == *id;
     };
-    const std::function<bool(MediaPlayer&)> rules[] = {
-        [&](MediaPlayer& player) { return is_named(player, prefer); },
-        [](MediaPlayer& player) { return player.is_playing(); },
-        [&](MediaPlayer& player) { return is_named(player, players.current_id); },
-        [](MediaPlayer& player) { return media_source_name(id_or_nothing(player)) == "Tessarin"; },
-    };
-    for (const auto& fits : rules) {
+    const auto first_that = [&](const std::function<bool(MediaPlayer&)>& fits) -> MediaPlayer* {
         for (const auto& player : players.all) {
             if (fits(*player)) return player.get();
         }
+        return nullptr;
+    };
+    const std::function<MediaPlayer*()> rules[] = {
+        [&] { return first_that([&](MediaPlayer& player) { return is_named(player, prefer); }); },
+        [&] { return first_that([](MediaPlayer& player) { return player.is_playing(); }); },
+        // The session itself: another of the same program may come first in the list.
+        [&] {
+            const auto& current = players.current;
+            return current && !id_or_nothing(*current).empty() ? current.get() : nullptr;
+        },
+        [&] {
+            return first_that(
+                [](MediaPlayer& player) { return media_source_name(id_or_nothing(player)) == "Tessarin"; });
+        },
+        [&] { return players.all.empty() ? nullptr : players.all.front().get(); },
+    };
+    for (const auto& rule : rules) {
+        if (auto* const chosen = rule()) return chosen;
     }
-    return players.all.empty() ? nullptr : players.all.front().get();
+    return nullptr;
 }
 
 void apply_media_command(const std::string& command, std::optional<double> value,

@@ -175,8 +175,9 @@ MediaPlayers list_media_players() {
     for (UINT32 index = 0, count = sessions->size(); index < count; ++index) {
         players.all.push_back(std::make_unique<SessionPlayer>(sessions->at(index)));
     }
-    players.current_id = read_or(
-        players.current_id, [&] { return required(manager->current_session())->source_app_user_model_id(); });
+    players.current = read_or(std::unique_ptr<MediaPlayer>{}, [&] {
+        return std::make_unique<SessionPlayer>(required(manager->current_session()));
+    });
     return players;
 }
 
