@@ -42,7 +42,8 @@ TrackedFiles load_tracked(const InstanceId& instance) {
 
 TrackedFiles read_tracked_strictly(const InstanceId& instance) {
     const auto file = tracked_path(instance);
-    auto files = path_exists(file) ? from_json<TrackedFiles>(read_file_checked(file)) : TrackedFiles{};
+    // `fs::exists` throws for a record that is there but out of reach, which is no absent record.
+    auto files = fs::exists(file) ? from_json<TrackedFiles>(read_file_checked(file)) : TrackedFiles{};
     drop_unsafe_keys(files);
     return files;
 }

@@ -60,6 +60,19 @@ TEST_F(StuckUndo, NeitherUndoStopsForARecordThatCannotBeWrittenOrRead) {
     }
 }
 
+TEST_F(StuckUndo, ARepairKeepsNoCopyOfARecordThatItCannotReach) {
+    const content::Tracked sodium{.source = "modrinth", .project_id = "AANobbMI", .pinned = true};
+    content::change_tracked(id, [&](content::TrackedFiles& stored) { stored = {{"mods/a.jar", sodium}}; });
+    const auto [error, logged] =
+        undo_with([&] { apply_repairs(id, {"disable:a.jar"}); }, record.parent_path(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(error, "no error");
+    EXPECT_THAT(logged, HasSubstr("the record of the mods was not kept: Permission denied"));
+
+    undo_repairs(id);
+    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
+}
+
 TEST_F(StuckUndo, AnOptimizerUndoGoesOnPastAnInstalledModThatCannotBeDeleted) {
     const auto before = read_files(game);
     apply_optimization(id, {"opt:maxFps=260", "ram:4096"});
