@@ -36,8 +36,8 @@ bool is_mod_entry(const TrackedFiles::value_type& entry) {
 }
 
 /// The copies go back first, so that the mods folder never holds fewer mods than it did. What was added since
-/// and cannot be deleted stays: a jar that a running game holds open must not keep the others from coming
-/// back.
+/// and cannot be deleted stays: a jar that a running game holds open must not leave the undo half done and
+/// its backup for ever in the way.
 void restore_archives(const fs::path& saved, const fs::path& mods) {
     for (const auto& copy : mod_archives(saved)) replace_with_copy(copy, mods / copy.filename(), Flush::Yes);
     std::vector<fs::path> present;
