@@ -64,8 +64,14 @@ export class RealWindow {
     return webDriver("POST", `${this.session}/execute/sync`, { script, args });
   }
 
+  /** Now and then, while the page settles, WebKitWebDriver cannot read a script's result: that is no answer yet. */
   waitFor<T = Json>(script: string, ...args: unknown[]): Promise<NonNullable<T>> {
-    return waitFor(script, () => this.evaluate<T>(script, ...args));
+    const ask = () =>
+      this.evaluate<T>(script, ...args).catch((error: Error) => {
+        if (error.message.includes("Could not parse script result")) return undefined;
+        throw error;
+      });
+    return waitFor(script, ask);
   }
 
   /** Calls a command from the page; rejects with an Error whose message is the command's error text. */
