@@ -16,6 +16,14 @@ void drop_unsafe_keys(TrackedFiles& files) {
     std::erase_if(files, [](const auto& entry) { return !content_file_at(entry.first); });
 }
 
+/// A file that cannot be checked, as in a folder that can be listed but not searched, is not gone.
+bool is_known_absent(const fs::path& file) {
+    std::error_code error;
+    const bool present = fs::exists(file, error);
+    if (error) logger.warn("{} cannot be checked, its entry stays: {}", to_text(file), error.message());
+    return !present && !error;
+}
+
 }  // namespace
 
 std::string tracked_key(ContentKind kind, std::string_view file_name) {
@@ -56,9 +64,16 @@ void change_tracked(const InstanceId& instance, const std::function<void(Tracked
 }
 
 void prune_tracked_entries(const InstanceId& instance) {
-    const auto is_gone = [game_folder = instances::game_dir(instance)](const auto& entry) {
-        return !path_exists(game_folder / to_path(entry.first)) &&
-               !path_exists(game_folder / to_path(switched_name(entry.first, false)));
+    const auto game_folder = instances::game_dir(instance);
+    // Each entry is examined once, though the record is read twice, so that each file warns once.
+    std::map<std::string, bool> verdicts;
+    const auto is_gone = [&](const auto& entry) {
+        const auto [verdict, is_new] = verdicts.try_emplace(entry.first);
+        if (is_new) {
+            verdict->second = is_known_absent(game_folder / to_path(entry.first)) &&
+                              is_known_absent(game_folder / to_path(switched_name(entry.first, false)));
+        }
+        return verdict->second;
     };
     const auto file = tracked_path(instance);
     try {

@@ -61,8 +61,8 @@ TrackedFiles read_tracked_strictly(const InstanceId& instance);
 /// Reads, changes and writes the record under its lock.
 void change_tracked(const InstanceId& instance, const std::function<void(TrackedFiles&)>& change);
 
-/// Drops the entries whose file is gone. Never fails: a record that cannot be read or written is left as it
-/// is, with a warning in the log.
+/// Drops the entries whose file is gone, on or off. Never fails: an entry whose file cannot be checked stays,
+/// and a record that cannot be read or written is left as it is, each with a warning in the log.
 void prune_tracked_entries(const InstanceId& instance);
 
 std::set<std::string> tracked_project_ids(const InstanceId& instance);

@@ -41,12 +41,14 @@ std::vector<fs::path> mods_named(const InstanceId& instance, const Texts& names)
     return mods;
 }
 
+/// `fs::exists` throws for a file that cannot be checked: taken for absent, it would leave the mod switched
+/// off while the undo answered that it was done.
 void enable_again(const fs::path& backup, const fs::path& mod) {
     const auto twin = disabled_twin(mod);
     const bool replaced_a_twin = is_file(copy_in(backup, twin));
     // With both files there, an earlier try at this undo has already put each in its place.
-    if (replaced_a_twin && path_exists(mod) && path_exists(twin)) return;
-    if (path_exists(twin)) fs::rename(twin, mod);
+    if (replaced_a_twin && fs::exists(mod) && fs::exists(twin)) return;
+    if (fs::exists(twin)) fs::rename(twin, mod);
     if (replaced_a_twin) restore_file(backup, twin);
 }
 

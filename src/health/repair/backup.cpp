@@ -35,11 +35,23 @@ bool is_mod_entry(const TrackedFiles::value_type& entry) {
     return entry.first.starts_with("mods/");
 }
 
-/// The copies go back first, so that the mods folder never holds fewer mods than it did. What was added since
-/// and cannot be deleted stays: a jar that a running game holds open must not leave the undo half done and
-/// its backup for ever in the way.
-void restore_archives(const fs::path& saved, const fs::path& mods) {
-    for (const auto& copy : mod_archives(saved)) replace_with_copy(copy, mods / copy.filename(), Flush::Yes);
+/// The keys of the record that the archives of the backup have.
+std::set<std::string> keys_of(const std::vector<fs::path>& archives) {
+    std::set<std::string> keys;
+    for (const auto& archive : archives)
+        keys.insert(content::tracked_key(content::ContentKind::Mod, file_name_of(archive)));
+    return keys;
+}
+
+/// The copies go back first, so that the mods folder never holds fewer mods than it did: on Windows a jar
+/// that a running game holds open cannot be replaced, which stops the undo there and leaves the backup for
+/// another try. What was added since and cannot be deleted is passed over, with a warning.
+void restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) {
+    std::set<fs::path> saved_names;
+    for (const auto& copy : saved) {
+        replace_with_copy(copy, mods / copy.filename(), Flush::Yes);
+        saved_names.insert(copy.filename());
+    }
     std::vector<fs::path> present;
     try {
         present = mod_archives(mods);
@@ -48,7 +60,7 @@ void restore_archives(const fs::path& saved, const fs::path& mods) {
                     error_text(error));
     }
     for (const auto& archive : present) {
-        if (!path_exists(saved / archive.filename())) delete_or_warn(archive);
+        if (!saved_names.contains(archive.filename())) delete_or_warn(archive);
     }
 }
 
@@ -66,12 +78,15 @@ std::optional<TrackedFiles> mod_entries(const InstanceId& instance) {
 }
 
 /// The mods come first: an undo that stopped for their record would be made again and again, and stop there.
-void restore_entries(const InstanceId& instance, const fs::path& saved_file) {
+/// The archives that the backup put back take its entries; one that stays without being in it, because it
+/// could not be deleted, keeps its own, and the prune drops those of the files that are gone.
+void restore_entries(const InstanceId& instance, const fs::path& saved_file,
+                     const std::set<std::string>& restored) {
     if (!is_file(saved_file)) return;
     try {
         const auto saved = from_json<TrackedFiles>(read_file_checked(saved_file));
         content::change_tracked(instance, [&](TrackedFiles& record) {
-            std::erase_if(record, is_mod_entry);
+            std::erase_if(record, [&](const auto& entry) { return restored.contains(entry.first); });
             record.insert(saved.begin(), saved.end());
         });
     } catch (const std::exception& error) {
@@ -98,8 +113,9 @@ void back_up_mods(const InstanceId& instance) {
 
 void restore_mods(const InstanceId& instance) {
     shelf_of(instance).undo_newest([&](const fs::path& backup) {
-        restore_archives(backup / archives_folder, mods_dir(instance));
-        restore_entries(instance, backup / entries_file);
+        const auto saved = mod_archives(backup / archives_folder);
+        restore_archives(saved, mods_dir(instance));
+        restore_entries(instance, backup / entries_file, keys_of(saved));
         content::prune_tracked_entries(instance);
     });
 }

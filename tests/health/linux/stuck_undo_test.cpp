@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "../modded_instance.h"
 #include "base/guarded.h"
 #include "content/tracked.h"
@@ -36,7 +39,12 @@ protected:
     }
 
     const fs::path record = content::tracked_path(id);
+    const content::Tracked sodium{.source = "modrinth", .project_id = "AANobbMI", .pinned = true};
 };
+
+/// The files in it can be named but not examined.
+constexpr auto listed_only =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 
 TEST_F(StuckUndo, NeitherUndoStopsForARecordThatCannotBeWrittenOrRead) {
     const std::pair<fs::path, fs::perms> cases[] = {
@@ -61,7 +69,6 @@ TEST_F(StuckUndo, NeitherUndoStopsForARecordThatCannotBeWrittenOrRead) {
 }
 
 TEST_F(StuckUndo, ARepairKeepsNoCopyOfARecordThatItCannotReach) {
-    const content::Tracked sodium{.source = "modrinth", .project_id = "AANobbMI", .pinned = true};
     content::change_tracked(id, [&](content::TrackedFiles& stored) { stored = {{"mods/a.jar", sodium}}; });
     const auto [error, logged] =
         undo_with([&] { apply_repairs(id, {"disable:a.jar"}); }, record.parent_path(),
@@ -94,9 +101,34 @@ TEST_F(StuckUndo, AnOptimizerUndoGoesOnPastAnInstalledModThatCannotBeDeleted) {
     EXPECT_EQ(error_of([&] { undo_optimization(id); }), "Nothing to undo");
 }
 
+TEST_F(StuckUndo, AnOptimizerUndoTakesNoModThatItCannotCheckForGone) {
+    content::change_tracked(id, [&](content::TrackedFiles& stored) { stored["mods/a.jar"] = sodium; });
+    const auto entries = [&] { return to_json(content::load_tracked(id)); };
+    const auto before = entries();
+
+    apply_optimization(id, {"opt:maxFps=260", "ram:4096"});
+    const auto [error, logged] = undo_with([&] { undo_optimization(id); }, mods, listed_only);
+    EXPECT_EQ(error, "no error");
+    // Neither file can be checked, the one that is there or the one that is gone, so both entries stay.
+    EXPECT_EQ(entries(), before);
+    EXPECT_THAT(logged, HasSubstr("a.jar cannot be checked, its entry stays: Permission denied"));
+    EXPECT_THAT(logged, HasSubstr("gone.jar cannot be checked, its entry stays: Permission denied"));
+    EXPECT_EQ(error_of([&] { undo_optimization(id); }), "Nothing to undo");
+
+    // A switched-off mod that cannot be checked must not stay off behind an answer of success.
+    apply_optimization(id, {"disable:a.jar"});
+    EXPECT_EQ(undo_with([&] { undo_optimization(id); }, mods, listed_only).first, "Permission denied");
+    EXPECT_EQ(read_files(mods), (Files{{"a.jar.disabled", "a"}}));
+    EXPECT_EQ(entries(), before);
+    undo_optimization(id);
+    EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}}));
+    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
+}
+
 TEST_F(StuckUndo, ARepairUndoPutsTheModsBackWhenItCannotListTheirFolder) {
     apply_repairs(id, {"disable:a.jar"});
     write_file(mods / "added.jar", "since");
+    content::change_tracked(id, [&](content::TrackedFiles& stored) { stored["mods/added.jar"] = sodium; });
 
     const auto [error, logged] =
         undo_with([&] { undo_repairs(id); }, mods, fs::perms::owner_write | fs::perms::owner_exec);
@@ -104,6 +136,7 @@ TEST_F(StuckUndo, ARepairUndoPutsTheModsBackWhenItCannotListTheirFolder) {
     // Nothing could be deleted, but nothing is missing.
     EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"a.jar.disabled", "a"}, {"added.jar", "since"}}));
     EXPECT_THAT(logged, HasSubstr("nothing was deleted, the folder cannot be listed: Permission denied"));
+    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));
     EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
 }
 
@@ -111,17 +144,19 @@ TEST_F(StuckUndo, ARepairUndoGoesOnPastAnAddedModThatCannotBeDeleted) {
     if (geteuid() != 0) GTEST_SKIP() << "only the administrator can give a file to another user";
     apply_repairs(id, {"disable:a.jar"});
     write_file(mods / "added.jar", "since");
+    content::change_tracked(id, [&](content::TrackedFiles& stored) { stored["mods/added.jar"] = sodium; });
     // In a folder with the sticky bit, only the owner of a file or of the folder may delete the file.
     constexpr uid_t stranger = 4242;
-    ASSERT_EQ(chown(mods.c_str(), stranger, stranger), 0);
-    ASSERT_EQ(chown((mods / "added.jar").c_str(), stranger, stranger), 0);
-    const Finally owned_again{[&] { chown(mods.c_str(), 0, 0); }};
+    ASSERT_EQ(chown(mods.c_str(), stranger, stranger), 0) << std::strerror(errno);
+    const Finally owned_again{[&] { EXPECT_EQ(chown(mods.c_str(), 0, 0), 0) << std::strerror(errno); }};
+    ASSERT_EQ(chown((mods / "added.jar").c_str(), stranger, stranger), 0) << std::strerror(errno);
 
     const auto [error, logged] =
         undo_with([&] { undo_repairs(id); }, mods, fs::perms::all | fs::perms::sticky_bit);
     EXPECT_EQ(error, "no error");
     EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"added.jar", "since"}}));
     EXPECT_THAT(logged, HasSubstr("added.jar was not deleted: Operation not permitted"));
+    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));
     EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
 }
 
