@@ -65,21 +65,19 @@ void change_tracked(const InstanceId& instance, const std::function<void(Tracked
 
 void prune_tracked_entries(const InstanceId& instance) {
     const auto game_folder = instances::game_dir(instance);
-    // Each entry is examined once, though the record is read twice, so that each file warns once.
-    std::map<std::string, bool> verdicts;
-    const auto is_gone = [&](const auto& entry) {
-        const auto [verdict, is_new] = verdicts.try_emplace(entry.first);
-        if (is_new) {
-            verdict->second = is_known_absent(game_folder / to_path(entry.first)) &&
-                              is_known_absent(game_folder / to_path(switched_name(entry.first, false)));
-        }
-        return verdict->second;
-    };
     const auto file = tracked_path(instance);
     try {
         // Not `load_tracked`, which takes a record that cannot be read for an empty one: the log tells of it.
-        if (std::ranges::none_of(read_tracked_strictly(instance), is_gone)) return;
-        change_tracked(instance, [&](TrackedFiles& stored) { std::erase_if(stored, is_gone); });
+        std::set<std::string> gone;
+        for (const auto& [key, tracked] : read_tracked_strictly(instance)) {
+            if (is_known_absent(game_folder / to_path(key)) &&
+                is_known_absent(game_folder / to_path(switched_name(key, false))))
+                gone.insert(key);
+        }
+        if (gone.empty()) return;
+        change_tracked(instance, [&](TrackedFiles& stored) {
+            std::erase_if(stored, [&](const auto& entry) { return gone.contains(entry.first); });
+        });
     } catch (const std::exception& error) {
         logger.warn("{} was left as it is: {}", to_text(file), error_text(error));
     }
