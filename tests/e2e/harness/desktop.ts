@@ -37,6 +37,9 @@ export class Desktop {
     const server = new Program("Xvfb", ["-displayfd", "1", "-noreset", ...screen], home.env);
     const display = await waitFor("the X server", () => server.stdout.match(/^(\d+)\n/)?.[1]);
     const env = { ...home.env, DISPLAY: `:${display}`, NO_AT_BRIDGE: "1" };
+    // The server takes on the keymap of the keyboard that types first, and a window manager that reloads its
+    // key bindings for that misses the keys that come meanwhile: so the tests' keyboard types before it starts.
+    await new Desktop(env, []).xdotool("key", "shift");
     const manager = new Program("openbox", ["--startup", "echo ready"], env);
     await waitFor("the window manager", () => manager.stdout.includes("ready"));
     return new Desktop(env, [manager, server]);
