@@ -38,6 +38,9 @@ protected:
         return {error, log().substr(logged)};
     }
 
+    /// The record's entries, comparable as a whole.
+    Json entries() const { return to_json(content::load_tracked(id)); }
+
     const fs::path record = content::tracked_path(id);
     const content::Tracked sodium{.source = "modrinth", .project_id = "AANobbMI", .pinned = true};
 };
@@ -77,7 +80,7 @@ TEST_F(StuckUndo, ARepairKeepsNoCopyOfARecordThatItCannotReach) {
     EXPECT_THAT(logged, HasSubstr("the record of the mods was not kept: Permission denied"));
 
     undo_repairs(id);
-    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
+    EXPECT_EQ(entries(), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
 }
 
 TEST_F(StuckUndo, AnOptimizerUndoGoesOnPastAnInstalledModThatCannotBeDeleted) {
@@ -103,7 +106,6 @@ TEST_F(StuckUndo, AnOptimizerUndoGoesOnPastAnInstalledModThatCannotBeDeleted) {
 
 TEST_F(StuckUndo, AnOptimizerUndoTakesNoModThatItCannotCheckForGone) {
     content::change_tracked(id, [&](content::TrackedFiles& stored) { stored["mods/a.jar"] = sodium; });
-    const auto entries = [&] { return to_json(content::load_tracked(id)); };
     const auto before = entries();
 
     apply_optimization(id, {"opt:maxFps=260", "ram:4096"});
@@ -122,7 +124,7 @@ TEST_F(StuckUndo, AnOptimizerUndoTakesNoModThatItCannotCheckForGone) {
     EXPECT_EQ(entries(), before);
     undo_optimization(id);
     EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}}));
-    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
+    EXPECT_EQ(entries(), to_json(content::TrackedFiles{{"mods/a.jar", sodium}}));
 }
 
 TEST_F(StuckUndo, ARepairUndoPutsTheModsBackWhenItCannotListTheirFolder) {
@@ -136,7 +138,7 @@ TEST_F(StuckUndo, ARepairUndoPutsTheModsBackWhenItCannotListTheirFolder) {
     // Nothing could be deleted, but nothing is missing.
     EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"a.jar.disabled", "a"}, {"added.jar", "since"}}));
     EXPECT_THAT(logged, HasSubstr("nothing was deleted, the folder cannot be listed: Permission denied"));
-    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));
+    EXPECT_EQ(entries(), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));
     EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
 }
 
@@ -156,7 +158,7 @@ TEST_F(StuckUndo, ARepairUndoGoesOnPastAnAddedModThatCannotBeDeleted) {
     EXPECT_EQ(error, "no error");
     EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"added.jar", "since"}}));
     EXPECT_THAT(logged, HasSubstr("added.jar was not deleted: Operation not permitted"));
-    EXPECT_EQ(to_json(content::load_tracked(id)), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));
+    EXPECT_EQ(entries(), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));
     EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
 }
 
