@@ -5,6 +5,7 @@ import {
   back,
   fmtAgo,
   fmtDuration,
+  fmtMemory,
   fmtNum,
   fmtProgressCounts,
   fmtSize,
@@ -16,6 +17,7 @@ import {
   storeState,
   themeVariables,
   toast,
+  trCount,
 } from "../../ui/src/runtime";
 import { onProgress } from "../../ui/src/runtime/store/tasks";
 
@@ -94,6 +96,35 @@ test("amounts change their unit at the right values", () => {
     "2 h ago",
     "yesterday",
     "2 days ago",
+  ]);
+});
+
+test("decimals take the language's sign, and a count the form of its number", () => {
+  setLang("cs");
+  expect([3 * 1024 ** 2, 9.64 * 1024 ** 3].map(fmtSize)).toEqual(["3,0 MB", "9,64 GB"]);
+  expect([fmtMemory(8192, 1), fmtNum(90_000_000), fmtNum(1500)]).toEqual(["8,0 GB", "90,0M", "1,5k"]);
+  const czech = ["{n} zapnutý mod", "{n} zapnuté mody", "{n} zapnutých modů"] as const;
+  const english = ["{n} enabled mod", "{n} enabled mods"] as const;
+  const counts = [0, 1, 2, 4, 5, 21, 1.5];
+  expect(counts.map((n) => trCount(n, czech, english))).toEqual([
+    "0 zapnutých modů",
+    "1 zapnutý mod",
+    "2 zapnuté mody",
+    "4 zapnuté mody",
+    "5 zapnutých modů",
+    "21 zapnutých modů",
+    "1,5 zapnutých modů",
+  ]);
+  setLang("en");
+  expect(fmtSize(3 * 1024 ** 2)).toBe("3.0 MB");
+  expect(counts.map((n) => trCount(n, czech, english))).toEqual([
+    "0 enabled mods",
+    "1 enabled mod",
+    "2 enabled mods",
+    "4 enabled mods",
+    "5 enabled mods",
+    "21 enabled mods",
+    "1.5 enabled mods",
   ]);
 });
 

@@ -1,4 +1,4 @@
-import { locale, tr } from "./i18n";
+import { fmtDecimal, locale, tr } from "./i18n";
 
 const KIB = 1024;
 export const MIB = KIB ** 2;
@@ -53,16 +53,16 @@ export const fmtSince = (date: string) => fmtAgo(Date.parse(date) / 1000);
 export function fmtSize(bytes: number): string {
   if (bytes < KIB) return `${Math.round(bytes)} B`;
   if (bytes < MIB) return `${(bytes / KIB).toFixed(0)} KB`;
-  if (bytes < GIB) return `${(bytes / MIB).toFixed(1)} MB`;
-  return `${(bytes / GIB).toFixed(2)} GB`;
+  if (bytes < GIB) return `${fmtDecimal(bytes / MIB, 1)} MB`;
+  return `${fmtDecimal(bytes / GIB, 2)} GB`;
 }
 
-/** An amount of memory given in MiB, as "4 GB" or "4.5 GB". */
-export const fmtMemory = (mebibytes: number, decimals = 0) => `${(mebibytes / 1024).toFixed(decimals)} GB`;
+/** An amount of memory given in MiB, as "4 GB" or "4.5 GB" ("4,5 GB" in Czech). */
+export const fmtMemory = (mebibytes: number, decimals = 0) => `${fmtDecimal(mebibytes / 1024, decimals)} GB`;
 
 export function fmtNum(n: number): string {
-  if (n >= 1_000_000) return `${(n / 1_000_000).toFixed(1)}M`;
-  if (n >= 1000) return `${(n / 1000).toFixed(n < 10_000 ? 1 : 0)}k`;
+  if (n >= 1_000_000) return `${fmtDecimal(n / 1_000_000, 1)}M`;
+  if (n >= 1000) return `${fmtDecimal(n / 1000, n < 10_000 ? 1 : 0)}k`;
   return String(n);
 }
 

@@ -27,3 +27,55 @@ const NAV_LABELS = new Map([
 
 /** Translates a Czech navigation label; any other label stays as it is. */
 export const t = (label: string) => tr(label, NAV_LABELS.get(label) ?? label);
+
+/** The Czech forms of a counted text: one (1), few (2 to 4), other (0, 5 and more, and decimals). */
+export type CzechForms = readonly [one: string, few: string, other: string];
+/** The English forms of a counted text: one (1) and other. */
+export type EnglishForms = readonly [one: string, other: string];
+
+const pluralRules = new Map<string, Intl.PluralRules>();
+const numberFormats = new Map<string, Intl.NumberFormat>();
+
+/** One formatter for each language and setting, made when it is first needed. */
+function cached<T>(formats: Map<string, T>, key: string, make: () => T): T {
+  let format = formats.get(key);
+  if (!format) {
+    format = make();
+    formats.set(key, format);
+  }
+  return format;
+}
+
+/** A number with this many decimals, as the page's language writes it: "3,0" in Czech, "3.0" in English. */
+export function fmtDecimal(value: number, decimals: number): string {
+  const lang = locale();
+  const format = cached(
+    numberFormats,
+    `${lang}/${decimals}`,
+    () =>
+      new Intl.NumberFormat(lang, {
+        minimumFractionDigits: decimals,
+        maximumFractionDigits: decimals,
+        useGrouping: false,
+      }),
+  );
+  return format.format(value);
+}
+
+/**
+ * A counted text in the form that its number takes, with "{n}" filled in:
+ * `trCount(n, ["{n} instance", "{n} instance", "{n} instancí"], ["{n} instance", "{n} instances"])`.
+ * A whole number is written as it is, a fraction with the language's decimal sign.
+ */
+export function trCount(count: number, czech: CzechForms, english: EnglishForms): string {
+  const lang = locale();
+  const rules = cached(pluralRules, lang, () => new Intl.PluralRules(lang));
+  const category = rules.select(count);
+  const form = isEn()
+    ? english[category === "one" ? 0 : 1]
+    : czech[category === "one" ? 0 : category === "few" ? 1 : 2];
+  const number = Number.isInteger(count) ? String(count) : fmtDecimal(count, fractionDigits(count));
+  return form.replaceAll("{n}", number);
+}
+
+const fractionDigits = (value: number) => Math.min(3, String(value).split(".")[1]?.length ?? 0);

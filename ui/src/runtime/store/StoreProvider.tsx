@@ -1,7 +1,7 @@
 import { type ReactNode, useEffect } from "react";
 import { api, listen, readInstallation } from "../../host";
 import { GIB } from "../format";
-import { tr } from "../i18n";
+import { fmtDecimal, tr } from "../i18n";
 import { onGameExit, onGameStart } from "./games";
 import { reloadAccounts, reloadInstances } from "./lists";
 import { loadSettings } from "./settings";
@@ -18,7 +18,7 @@ function onCompatFixed({ fixed }: { fixed: string[] }) {
 }
 
 function onLowDisk(freeBytes: number) {
-  const left = (freeBytes / GIB).toFixed(1);
+  const left = fmtDecimal(freeBytes / GIB, 1);
   const text = tr(
     `Na disku dochází místo (zbývá ${left} GB). Přesuň data v Nastavení → Přesunout data.`,
     `Your disk is running out of space (${left} GB left). Move your data in Settings → Move data.`,

@@ -1,5 +1,5 @@
 import { Button, Icon, IconButton, topmostDialog } from "../../../components";
-import { isLinux, tr, useWindowEvent } from "../../../runtime";
+import { fmtDecimal, isLinux, tr, useWindowEvent } from "../../../runtime";
 import { fmtPlayhead } from "../times";
 import type { Player } from "./usePlayer";
 
@@ -77,7 +77,7 @@ export function PlayerView({ player }: { player: Player }) {
         </Button>
         <span className="badge red">
           <Icon name="scissors" size={12} />
-          {(range.end - range.start).toFixed(1)} s
+          {fmtDecimal(range.end - range.start, 1)} s
         </span>
       </div>
     </>

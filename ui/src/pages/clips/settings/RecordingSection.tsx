@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Segmented, SelectBox, SettingRow } from "../../../components";
 import { type ClipsSettings, clips, type Monitor } from "../../../host";
-import { fmtClock, isLinux, tr, useAsync } from "../../../runtime";
+import { fmtClock, fmtDecimal, isLinux, tr, useAsync } from "../../../runtime";
 import { HotkeyButton } from "./HotkeyButton";
 import { ClipSlider, ClipSwitch, Section, type SettingsForm } from "./rows";
 
@@ -123,7 +123,7 @@ export function RecordingSection(form: SettingsForm) {
         min={0}
         max={5}
         step={0.5}
-        format={(seconds) => `${seconds.toFixed(1)} s`}
+        format={(seconds) => `${fmtDecimal(seconds, 1)} s`}
         onDrag={dragging("postSecs")}
       />
     </Section>

@@ -1,4 +1,5 @@
 import type { PvpStats, SocialUser } from "../../../host";
+import { fmtDecimal } from "../../../runtime";
 
 const NO_FIGHTS: PvpStats = { kills: 0, deaths: 0, bestCombo: 0, hits: 0 };
 
@@ -8,4 +9,4 @@ export const hoursOf = ({ profile }: SocialUser) => Math.round((profile.stats?.p
 
 export const killRatio = ({ kills, deaths }: PvpStats) => kills / (deaths || 1);
 
-export const fmtKillRatio = (pvp: PvpStats) => killRatio(pvp).toFixed(pvp.deaths > 0 ? 2 : 0);
+export const fmtKillRatio = (pvp: PvpStats) => fmtDecimal(killRatio(pvp), pvp.deaths > 0 ? 2 : 0);
