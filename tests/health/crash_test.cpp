@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "health/crash/analysis.h"
 #include "modded_instance.h"
 
@@ -48,6 +49,20 @@ TEST_F(Crash, ReadsOnlyAFreshReport) {
     EXPECT_EQ(fresh.crash_file, report);
     EXPECT_THAT(fresh.excerpt, ElementsAre("ERROR first", "Caused by: OutOfMemoryError"));
 
+    // The report repeats the output's errors: the excerpt quotes each line once, as it is cut.
+    const auto cut = "error " + std::string(294, 'x');
+    Texts output, repeated{"---- Minecraft Crash Report ----"}, causes;
+    for (int i = 1; i <= 5; ++i) output.push_back(fmt::format("ERROR {}", i));
+    output.push_back(cut + "a");
+    for (int i = 1; i <= 8; ++i) causes.push_back(fmt::format("Caused by: {}", i));
+    repeated.insert(repeated.end(), output.begin(), output.end());
+    repeated.back() = cut + "b";
+    write_files(report.parent_path(), {{"a.txt", join(repeated, "\r\n") + "\n" + join(causes, "\n")}});
+    Texts expected(output.begin(), output.end() - 1);
+    expected.push_back(cut);
+    expected.insert(expected.end(), causes.begin(), causes.begin() + 6);
+    EXPECT_EQ(analyze_crash_files(output, game).excerpt, expected);
+
     for (const auto time : {now - 11min, now + 60min}) {
         fs::last_write_time(report, time);
         EXPECT_EQ(analyze_crash_files({}, game).crash_file, std::nullopt);
@@ -55,7 +70,8 @@ TEST_F(Crash, ReadsOnlyAFreshReport) {
 }
 
 TEST_F(Crash, StaysSmallWhateverTheGamePrints) {
-    Texts lines(14, "error \xFF\xC3");
+    Texts lines(14);
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = fmt::format("error {} \xFF\xC3", i);
     lines[0] = "error, Suspected Mod: " + std::string(10'000'000, 'x');
     const auto report = analyze_crash_files(lines, game);
     ASSERT_EQ(report.excerpt.size(), 12u);

@@ -2,6 +2,8 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "core/language.h"
@@ -51,7 +53,11 @@ std::vector<std::string> telling_lines(const std::string& text) {
     static const RE2 telling{"(?i)error|exception|caused by|failed|requires|missing|incompatible"};
     std::vector<std::string> lines;
     for (const auto& line : split_lines(text)) {
-        if (RE2::PartialMatch(line, telling)) lines.emplace_back(first_chars(line, longest_quote));
+        if (!RE2::PartialMatch(line, telling)) continue;
+        // The crash report repeats the output's errors: each line is quoted once.
+        auto quote = std::string{first_chars(line, longest_quote)};
+        if (std::find(lines.begin(), lines.end(), quote) != lines.end()) continue;
+        lines.push_back(std::move(quote));
         if (lines.size() == excerpt_lines) break;
     }
     return lines;
