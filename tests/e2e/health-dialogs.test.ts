@@ -130,7 +130,7 @@ test("both dialogs speak Czech and fit the smallest window, before and after the
 
   const optimize = await openDialog(page, "Optimalizovat");
   await look("optimize-plan", "Nastavení grafiky");
-  expect(await optimize.dialog.textContent()).toContain("Doinstalovat 1 výkonových modů");
+  expect(await optimize.dialog.textContent()).toContain("Doinstalovat 1 výkonový mod");
   await optimize.dialog.getByRole("button", { name: /^Použít/ }).click();
   await look("optimize-report", "Použito změn");
   await optimize.press("Vrátit zpět");

@@ -1,5 +1,6 @@
 #include "health/optimizer/apply.h"
 #include "health/optimizer/plan.h"
+#include "health/optimizer/video.h"
 #include "modded_instance.h"
 
 namespace qm::health {
@@ -55,6 +56,65 @@ TEST_F(Optimizer, CorrectsMemoryOnlyWhenItIsClearlyOff) {
         instance.ram_mb = given;
         EXPECT_EQ(planned({8, total}, {Texts(mod_count, "mod")}), changes) << given;
     }
+}
+
+TEST_F(Optimizer, WritesEachCountInTheFormOfItsNumber) {
+    instance.ram_mb = 3500;
+    // The count of threads and of candidates; the hardware line, the title of the mods, the reason for more
+    // memory and the memory as it is now.
+    const std::tuple<unsigned, std::string, Texts> cases[] = {
+        {1,
+         "cs",
+         {"1 vlákno CPU, 16 GB RAM", "Doinstalovat 1 výkonový mod",
+          "Na 1 mod je to málo, hra by čistila paměť příliš často.", "3,4 GB"}},
+        {3,
+         "cs",
+         {"3 vlákna CPU, 16 GB RAM", "Doinstalovat 3 výkonové mody",
+          "Na 3 mody je to málo, hra by čistila paměť příliš často.", "3,4 GB"}},
+        {5,
+         "cs",
+         {"5 vláken CPU, 16 GB RAM", "Doinstalovat 5 výkonových modů",
+          "Na 5 modů je to málo, hra by čistila paměť příliš často.", "3,4 GB"}},
+        {1,
+         "en",
+         {"1 CPU thread, 16 GB RAM", "Install 1 performance mod",
+          "Too little for 1 mod; the game would collect garbage too often.", "3.4 GB"}},
+        {3,
+         "en",
+         {"3 CPU threads, 16 GB RAM", "Install 3 performance mods",
+          "Too little for 3 mods; the game would collect garbage too often.", "3.4 GB"}},
+        {5,
+         "en",
+         {"5 CPU threads, 16 GB RAM", "Install 5 performance mods",
+          "Too little for 5 mods; the game would collect garbage too often.", "3.4 GB"}},
+    };
+    for (const auto& [count, language, texts] : cases) {
+        update_settings([&](Settings& settings) { settings.language = language; });
+        const auto plan = plan_optimization_for(instance, {count, 16000}, {Texts(count, "mod")});
+        ASSERT_EQ(plan.changes.size(), 2u) << count << language;
+        EXPECT_EQ((Texts{plan.hardware, plan.changes[0].title, plan.changes[1].detail,
+                         plan.changes[1].from.value_or("")}),
+                  texts);
+    }
+}
+
+TEST_F(Optimizer, CountsChunksInTheFormOfTheirNumber) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"1", "1 chunk", "1 chunk"},     {"3", "3 chunky", "3 chunks"},       {"4", "4 chunky", "4 chunks"},
+        {"5", "5 chunků", "5 chunks"},   {"22", "22 chunků", "22 chunks"},    {"0", "0 chunků", "0 chunks"},
+        {" 2 ", "2 chunky", "2 chunks"}, {"1.5", "1.5 chunků", "1.5 chunks"},
+    };
+    for (const auto& [value, czech, english] : cases) {
+        update_settings([](Settings& settings) { settings.language = "cs"; });
+        EXPECT_EQ(video_option_label("renderDistance", value), czech);
+        EXPECT_EQ(video_option_label("simulationDistance", value), czech);
+        update_settings([](Settings& settings) { settings.language = "en"; });
+        EXPECT_EQ(video_option_label("renderDistance", value), english);
+    }
+    // What the plan shows of the render distance.
+    update_settings([](Settings& settings) { settings.language = "cs"; });
+    write_file(game / "options.txt", "renderDistance:32\n");
+    EXPECT_THAT(planned(weak), ElementsAre("opt:renderDistance=8: 32 chunků > 8 chunků"));
 }
 
 TEST_F(Optimizer, TurnsOffOptiFineBesideSodiumAndCopiesThatTheGameDidNotLoad) {

@@ -27,10 +27,12 @@ Tier tier_of(Computer computer) {
 
 void propose_mods(Changes& changes, const ModCandidates& candidates) {
     if (candidates.slugs.empty()) return;
-    changes.push_back(
-        {change_id::mods, "mods",
-         tr("Doinstalovat {} výkonových modů", "Install {} performance mods", candidates.slugs.size()),
-         join(candidates.titles, ", ")});
+    changes.push_back({change_id::mods, "mods",
+                       tr_count(static_cast<long long>(candidates.slugs.size()),
+                                {"Doinstalovat {} výkonový mod", "Doinstalovat {} výkonové mody",
+                                 "Doinstalovat {} výkonových modů"},
+                                {"Install {} performance mod", "Install {} performance mods"}),
+                       join(candidates.titles, ", ")});
 }
 
 void propose_disabling_optifine(Changes& changes, const Texts& jars, const ModCandidates& candidates) {
@@ -75,7 +77,7 @@ void propose_sodium_tuning(Changes& changes, const fs::path& game_folder, Tier t
 
 std::string in_gigabytes(std::uint64_t megabytes) {
     const double amount = static_cast<double>(megabytes) / 1024;
-    return fmt::format("{:.{}f} GB", amount, std::abs(amount - std::round(amount)) < 0.05 ? 0 : 1);
+    return fmt_decimal(amount, std::abs(amount - std::round(amount)) < 0.05 ? 0 : 1) + " GB";
 }
 
 void propose_memory(Changes& changes, std::uint64_t current, std::uint64_t total, std::size_t mod_count) {
@@ -87,11 +89,22 @@ void propose_memory(Changes& changes, std::uint64_t current, std::uint64_t total
         current > target
             ? tr("Víc paměti než hra potřebuje bere RAM systému a hra se pak seká.",
                  "More memory than the game needs takes RAM from the system and the game stutters.")
-            : tr("Na {} modů je to málo, hra by čistila paměť příliš často.",
-                 "Too little for {} mods; the game would collect garbage too often.", mod_count);
+            : tr_count(static_cast<long long>(mod_count),
+                       {"Na {} mod je to málo, hra by čistila paměť příliš často.",
+                        "Na {} mody je to málo, hra by čistila paměť příliš často.",
+                        "Na {} modů je to málo, hra by čistila paměť příliš často."},
+                       {"Too little for {} mod; the game would collect garbage too often.",
+                        "Too little for {} mods; the game would collect garbage too often."});
     changes.push_back({change_id::ram_prefix + std::to_string(target), "memory",
                        tr("Paměť pro hru", "Memory for the game"), reason, in_gigabytes(current),
                        in_gigabytes(target)});
+}
+
+std::string describe(Computer computer) {
+    return fmt::format("{}, {} GB RAM",
+                       tr_count(computer.threads, {"{} vlákno CPU", "{} vlákna CPU", "{} vláken CPU"},
+                                {"{} CPU thread", "{} CPU threads"}),
+                       (computer.ram_mb + 512) / 1024);
 }
 
 }  // namespace
@@ -105,8 +118,7 @@ OptimizePlan plan_optimization(const InstanceId& id) {
 OptimizePlan plan_optimization_for(const Instance& instance, Computer computer,
                                    const ModCandidates& candidates) {
     OptimizePlan plan{.tier = tier_of(computer),
-                      .hardware = tr("{} vláken CPU, {} GB RAM", "{} CPU threads, {} GB RAM",
-                                     computer.threads, (computer.ram_mb + 512) / 1024),
+                      .hardware = describe(computer),
                       .undo_available = OptimizeBackup::exists(instance.id)};
     const auto game_folder = instances::game_dir(instance.id);
     const auto jars = list_jar_names(mods_dir(instance.id));

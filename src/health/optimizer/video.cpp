@@ -85,17 +85,23 @@ std::string_view without_quotes(std::string_view text) {
     return text.substr(first, text.find_last_not_of('"') - first + 1);
 }
 
+}  // namespace
+
 std::string video_option_label(std::string_view key, std::string_view written) {
     const auto value = without_quotes(trim(written));
     for (const auto& name : value_names) {
         if (is_among(name.keys, key) && is_among(name.values, value)) return tr(name.czech, name.english);
     }
     if (key == "maxFps") return fmt::format("{} FPS", value);
-    if (key.ends_with("Distance")) return tr("{} chunků", "{} chunks", value);
+    if (key.ends_with("Distance")) {
+        // A value that is not a whole number takes the form of many.
+        const auto count = parse_number<long long>(without_prefix(value, "+")).value_or(0);
+        const auto form = count_form(count, ui_is_english(), {"{} chunk", "{} chunky", "{} chunků"},
+                                     {"{} chunk", "{} chunks"});
+        return fmt::format(fmt::runtime(form), value);
+    }
     return std::string{value};
 }
-
-}  // namespace
 
 game::OptionLines read_game_options(const fs::path& file) {
     game::OptionLines options;

@@ -15,6 +15,9 @@ game::OptionLines read_game_options(const fs::path& file);
 /// proposed.
 std::vector<OptimizeChange> plan_video_changes(const game::OptionLines& options, Tier tier);
 
+/// How the player sees the value of an option: "Fancy", "60 FPS", "12 chunks".
+std::string video_option_label(std::string_view key, std::string_view written);
+
 /// Gives the first line of `text` with this key, as `read_game_options` reads it, the value, keeping every
 /// other byte. False when there is none.
 bool replace_option(std::string& text, std::string_view key, std::string_view value);
