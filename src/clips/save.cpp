@@ -76,8 +76,8 @@ ClipInfo write_clip(const SaveJob& job) {
 void report_saved(const SaveJob& job, const ClipInfo& clip) {
     if (job.settings.sound) play_chime();
     const auto megabytes = static_cast<double>(clip.size) / (1 << 20);
-    job.announce(
-        saved_message(fmt::format("{} · {:.0f} s · {:.0f} MB", clip.game, clip.duration, megabytes)));
+    job.announce(saved_message(fmt::format("{} · {} s · {} MB", clip.game, fmt_decimal(clip.duration, 0),
+                                           fmt_decimal(megabytes, 0))));
     logger.info("clips: saved {} ({:.1f} s, {} B)", to_text(clip.path), clip.duration, clip.size);
     emit_json_event("clips-saved", clip);
     request_thumbnails(to_path(job.settings.clips_dir), {clip});

@@ -37,9 +37,12 @@ void check_disk_space() {
     if (!free || *free >= 5 * gibibyte) return;
     if (*free < gibibyte) {
         throw ErrorChain{
-            tr("Na disku zbývá jen {} MB. Uvolni místo, nebo přesuň data v Nastavení.",
-               "Only {} MB is left on the disk. Free up some space, or move your data in Settings.",
-               *free >> 20)};
+            tr_count(static_cast<long long>(*free >> 20),
+                     {"Na disku zbývá jen {} MB. Uvolni místo, nebo přesuň data v Nastavení.",
+                      "Na disku zbývají jen {} MB. Uvolni místo, nebo přesuň data v Nastavení.",
+                      "Na disku zbývá jen {} MB. Uvolni místo, nebo přesuň data v Nastavení."},
+                     {"Only {} MB is left on the disk. Free up some space, or move your data in Settings.",
+                      "Only {} MB is left on the disk. Free up some space, or move your data in Settings."})};
     }
     emit_json_event("low-disk", *free);
 }
