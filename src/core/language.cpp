@@ -13,9 +13,12 @@ bool ui_is_english() {
 }
 
 std::string_view count_form(long long count, bool english, CzechForms czech, EnglishForms english_forms) {
-    if (english) return count == 1 ? english_forms.one : english_forms.other;
-    if (count == 1) return czech.one;
-    return count >= 2 && count <= 4 ? czech.few : czech.other;
+    // The form goes by the size of the number: "-1 chunk", as "1 chunk".
+    const auto size =
+        count < 0 ? 0 - static_cast<unsigned long long>(count) : static_cast<unsigned long long>(count);
+    if (english) return size == 1 ? english_forms.one : english_forms.other;
+    if (size == 1) return czech.one;
+    return size >= 2 && size <= 4 ? czech.few : czech.other;
 }
 
 std::string tr_count(long long count, CzechForms czech, EnglishForms english) {

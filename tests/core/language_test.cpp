@@ -21,6 +21,7 @@ TEST_F(Language, ACountTakesTheFormOfItsNumber) {
         {2, "2 zapnuté mody", "2 enabled mods"},      {4, "4 zapnuté mody", "4 enabled mods"},
         {5, "5 zapnutých modů", "5 enabled mods"},    {12, "12 zapnutých modů", "12 enabled mods"},
         {21, "21 zapnutých modů", "21 enabled mods"}, {22, "22 zapnutých modů", "22 enabled mods"},
+        {-1, "-1 zapnutý mod", "-1 enabled mod"},     {-3, "-3 zapnuté mody", "-3 enabled mods"},
     };
     for (const auto& [count, czech, english] : cases) {
         update_settings([](Settings& settings) { settings.language = "cs"; });

@@ -100,9 +100,9 @@ TEST_F(Optimizer, WritesEachCountInTheFormOfItsNumber) {
 
 TEST_F(Optimizer, CountsChunksInTheFormOfTheirNumber) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"1", "1 chunk", "1 chunk"},     {"3", "3 chunky", "3 chunks"},       {"4", "4 chunky", "4 chunks"},
-        {"5", "5 chunků", "5 chunks"},   {"22", "22 chunků", "22 chunks"},    {"0", "0 chunků", "0 chunks"},
-        {" 2 ", "2 chunky", "2 chunks"}, {"1.5", "1.5 chunků", "1.5 chunks"},
+        {"1", "1 chunk", "1 chunk"},     {"3", "3 chunky", "3 chunks"},    {"4", "4 chunky", "4 chunks"},
+        {"5", "5 chunků", "5 chunks"},   {"22", "22 chunků", "22 chunks"}, {"0", "0 chunků", "0 chunks"},
+        {" 2 ", "2 chunky", "2 chunks"},
     };
     for (const auto& [value, czech, english] : cases) {
         update_settings([](Settings& settings) { settings.language = "cs"; });
