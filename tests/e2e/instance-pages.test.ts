@@ -92,7 +92,7 @@ test("an instance is created, edited, grouped, duplicated and deleted", async ({
   await tab(page, "Settings").click();
   await button(page, "Delete instance").click();
   await button(page, "Delete forever").click();
-  await page.getByText("1 instances").waitFor();
+  await page.getByText("1 instance · click for details").waitFor();
   expect(home.list("instances")).toEqual(["m-j-sv-t--kopie"]);
   // The copy shows its own picture, although the original's is gone.
   const pictureWidth = () => page.locator(".icard img").evaluate((it: HTMLImageElement) => it.naturalWidth);
