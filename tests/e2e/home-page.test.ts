@@ -1,4 +1,5 @@
 import type { Page } from "playwright-core";
+import { serveFaces } from "../stand-ins/faces";
 import { gameServer } from "../stand-ins/game-server";
 import { serveVersionArt } from "../stand-ins/launcher-content";
 import { Modrinth } from "../stand-ins/modrinth";
@@ -15,6 +16,7 @@ import {
   waitFor,
 } from "./harness";
 import { addPlayable, Playable, serveGame } from "./playable";
+import { Community } from "./social/community";
 
 const button = (page: Page, name: string | RegExp) => page.getByRole("button", { name, exact: true });
 
@@ -236,4 +238,68 @@ test("the home page fits both window sizes in Czech, and the pages end clear of 
     await scrollToEnd();
     expect.soft(await underMusicPanel(page), name).toEqual([]);
   }
+});
+
+test.for([
+  {
+    language: "cs",
+    instances: ["Instance", "3 instance · klikni pro detail, ▶ pro spuštění"],
+    chips: ["My base", "Ještě nehráno"],
+    played: "před 1 min",
+  },
+  {
+    language: "en",
+    instances: ["Instances", "3 instances · click for details, ▶ to play"],
+    chips: ["My base", "Not played yet"],
+    played: "1 min ago",
+  },
+])(
+  "only an instance never played says so, on the home page and the instances page: $language",
+  async (expected, { machine, home }) => {
+    const aMinuteAgo = Math.floor(Date.now() / 1000) - 90;
+    const visited = addPlayable(machine, { id: "visited", name: "Visited", lastPlayed: aMinuteAgo });
+    home.write(visited.path("saves/My base/level.dat"), "level");
+    // A game that crashed, or was left from its menu, leaves no place behind.
+    addPlayable(machine, { id: "crashed", name: "Crashed", lastPlayed: aMinuteAgo });
+    addPlayable(machine, { id: "fresh", name: "Fresh" });
+    const page = await untilStarted(
+      await (await machine.start({ settings: { language: expected.language } })).open(),
+    );
+    const chips = () =>
+      Promise.all(
+        ["Visited", "Crashed", "Fresh"].map((name) =>
+          page.locator(".icard", { hasText: name }).locator(".icard-place").allInnerTexts(),
+        ),
+      );
+    const [visitedChip, freshChip] = expected.chips;
+    const [sidebar, heading] = expected.instances;
+    for (const where of ["home", "instances"]) {
+      if (where === "instances") {
+        await page.locator(".sidebar").getByRole("button", { name: sidebar, exact: true }).click();
+        await page.getByText(heading, { exact: true }).waitFor();
+      }
+      await expect.poll(chips, { message: where }).toEqual([[visitedChip], [], [freshChip]]);
+      expect(await page.locator(".icard", { hasText: "Crashed" }).innerText()).toContain(expected.played);
+    }
+  },
+);
+
+test.for([
+  { language: "cs", pill: ["5 kamarádů hraje", "2 kamarádi hrají", "1 kamarád hraje"] },
+  { language: "en", pill: ["5 friends playing", "2 friends playing", "1 friend playing"] },
+])("the friends pill counts who is playing: $language", async ({ language, pill }, { machine }) => {
+  const community = new Community(machine);
+  const me = await community.join("Steve", { settings: { language } });
+  const playing = { state: "playing", instance: "SMP", mc: "1.21.4", loader: "fabric" };
+  const friends = ["Alex", "Bea", "Cyril", "Dana", "Emil"].map((name) =>
+    community.friendOf(me.player, name, playing),
+  );
+  serveFaces(machine.standIns);
+  const page = await untilStarted(await me.launcher.open());
+  const shown = () => page.locator(".home-friends-pill").innerText();
+  await expect.poll(shown).toBe(pill[0]);
+  for (const friend of friends.slice(2)) friend.setPresence({ state: "online" });
+  await expect.poll(shown).toBe(pill[1]);
+  friends[1].setPresence({ state: "online" });
+  await expect.poll(shown).toBe(pill[2]);
 });

@@ -92,7 +92,7 @@ test("an instance is created, edited, grouped, duplicated and deleted", async ({
   await tab(page, "Settings").click();
   await button(page, "Delete instance").click();
   await button(page, "Delete forever").click();
-  await page.getByText("1 instances").waitFor();
+  await page.getByText("1 instance · click for details").waitFor();
   expect(home.list("instances")).toEqual(["m-j-sv-t--kopie"]);
   // The copy shows its own picture, although the original's is gone.
   const pictureWidth = () => page.locator(".icard img").evaluate((it: HTMLImageElement) => it.naturalWidth);
@@ -210,6 +210,49 @@ test("a mod profile is saved, switched to and deleted", async ({ machine, launch
   await button(page, "Delete").click();
   await expect.poll(() => game.record().modProfiles).toEqual({ Bare: [] });
 });
+
+test.for([
+  {
+    language: "cs",
+    labels: ["Instance", "Profily modů", "Nastavení"],
+    heading: "1 instance · klikni pro detail, ▶ pro spuštění",
+    size: "3,0 MB",
+    profiles: ["1 zapnutý mod", "3 zapnuté mody", "5 zapnutých modů"],
+    memory: "Paměť (RAM): 8,5 GB",
+  },
+  {
+    language: "en",
+    labels: ["Instances", "Mod profiles", "Settings"],
+    heading: "1 instance · click for details, ▶ to play",
+    size: "3.0 MB",
+    profiles: ["1 enabled mod", "3 enabled mods", "5 enabled mods"],
+    memory: "Memory (RAM): 8.5 GB",
+  },
+])(
+  "a count takes the form of its number, and a decimal the language's sign: $language",
+  async (expected, { machine, home }) => {
+    const mods = ["a.jar", "b.jar", "c.jar", "d.jar", "e.jar"];
+    const modProfiles = { One: mods.slice(0, 1), Few: mods.slice(0, 3), Many: mods };
+    const game = addPlayable(machine, { loader: "fabric", ramMb: 8704, modProfiles });
+    home.write(game.path("mods/a.jar"), Buffer.alloc(3 * 1024 ** 2));
+    const launcher = await machine.start({ settings: { language: expected.language } });
+    const [instances, profiles, settings] = expected.labels;
+    const page = await openPage(launcher, instances);
+    await page.getByText(expected.heading, { exact: true }).waitFor();
+
+    await button(page, "Survival").click();
+    await expect.poll(() => page.locator(".row", { hasText: "a.jar" }).innerText()).toContain(expected.size);
+    await tab(page, profiles).click();
+    const detailOf = (name: string) =>
+      page
+        .locator(".row", { has: page.getByText(name, { exact: true }) })
+        .locator(".small.muted")
+        .innerText();
+    await expect.poll(() => Promise.all(Object.keys(modProfiles).map(detailOf))).toEqual(expected.profiles);
+    await tab(page, settings).click();
+    await page.getByText(expected.memory, { exact: true }).waitFor();
+  },
+);
 
 test("a saved server shows its coloured description, and is joined", async ({ machine, launcher, home }) => {
   const game = addPlayable(machine);

@@ -1,7 +1,7 @@
 import { type ComponentProps, type ReactNode, useState } from "react";
 import { Icon, IconButton, Picture, SearchField } from "../../components";
 import { type TessarinItem, tessarinCall } from "../../host";
-import { type Async, toast, toastError, tr, useAsync, useSettled } from "../../runtime";
+import { type Async, toast, toastError, tr, trCount, useAsync, useSettled } from "../../runtime";
 import { Entry } from "../Entry";
 import { isGranted, trackArtist, trackTitle, useTessarin } from "../tessarin";
 import { Answer, Note } from "./parts";
@@ -29,7 +29,11 @@ function ItemEntry({ item, ...entry }: { item: TessarinItem } & Partial<Componen
     <Entry
       tile={<Picture src={item.thumbnailUrl} loading="lazy" fallback={<Icon name="music" size={16} />} />}
       title={trackTitle(item)}
-      detail={trackArtist(item) || (typeof count === "number" && tr(`${count} skladeb`, `${count} tracks`))}
+      detail={
+        trackArtist(item) ||
+        (typeof count === "number" &&
+          trCount(count, ["{n} skladba", "{n} skladby", "{n} skladeb"], ["{n} track", "{n} tracks"]))
+      }
       {...entry}
     />
   );

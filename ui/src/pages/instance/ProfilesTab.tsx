@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Button, Callout, EmptyState, Icon, IconButton, TextInput } from "../../components";
 import { api, type Instance } from "../../host";
-import { reloadInstances, toast, tr, useAction } from "../../runtime";
+import { reloadInstances, toast, tr, trCount, useAction } from "../../runtime";
 import { Row, Rows } from "./rows";
 
 export function ProfilesTab({ instance }: { instance: Instance }) {
@@ -64,7 +64,11 @@ export function ProfilesTab({ instance }: { instance: Instance }) {
             key={name}
             lead={<Icon name="layers" className="muted" />}
             title={name}
-            detail={tr(`${mods.length} zapnutých modů`, `${mods.length} enabled mods`)}
+            detail={trCount(
+              mods.length,
+              ["{n} zapnutý mod", "{n} zapnuté mody", "{n} zapnutých modů"],
+              ["{n} enabled mod", "{n} enabled mods"],
+            )}
           >
             {name === instance.modProfile ? (
               <span className="badge green">{tr("Aktivní", "Active")}</span>

@@ -27,11 +27,22 @@ function tilt({ currentTarget: card, clientX, clientY }: PointerEvent<HTMLElemen
   card.style.setProperty("--my", `${y * 100}%`);
 }
 
-export function PlaceChip({ place, className }: { place: LastPlace | null; className: string }) {
+export function PlaceChip({ place, className }: { place: LastPlace; className: string }) {
   return (
     <span className={className}>
-      {place && <Icon name={place.kind === "server" ? "server" : "globe"} size={12} />}
-      <span className="ellipsis">{place ? conceal(place.name) : tr("Ještě nehráno", "Not played yet")}</span>
+      <Icon name={place.kind === "server" ? "server" : "globe"} size={12} />
+      <span className="ellipsis">{conceal(place.name)}</span>
+    </span>
+  );
+}
+
+/** A game that crashed or was left from its menu has no place, yet it was played. */
+function CardPlace({ instance, place }: { instance: Instance; place: LastPlace | null }) {
+  if (place) return <PlaceChip place={place} className="icard-place" />;
+  if (instance.lastPlayed) return null;
+  return (
+    <span className="icard-place">
+      <span className="ellipsis">{tr("Ještě nehráno", "Not played yet")}</span>
     </span>
   );
 }
@@ -78,7 +89,7 @@ export const InstanceCard = memo(({ instance }: { instance: Instance }) => {
       <div className="icard-glare" />
       <div className="icard-art">
         <Picture className="icard-cover" loading="lazy" src={art?.image} fallback={screenshot} />
-        <PlaceChip place={place} className="icard-place" />
+        <CardPlace instance={instance} place={place} />
       </div>
       <div className="icard-info">
         <button type="button" className="icard-name" onClick={() => go({ page: "instance", id })}>

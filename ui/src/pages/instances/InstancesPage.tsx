@@ -10,7 +10,7 @@ import {
   Segmented,
 } from "../../components";
 import type { Instance } from "../../host";
-import { LOADER_LABEL, locale, reloadInstances, tr, useStore } from "../../runtime";
+import { LOADER_LABEL, locale, reloadInstances, tr, trCount, useStore } from "../../runtime";
 import { InstanceCard, NewInstanceCard } from "./InstanceCard";
 import { NewInstanceDialog } from "./new/NewInstanceDialog";
 import "./instances.css";
@@ -83,9 +83,14 @@ export function InstancesPage() {
     <Page>
       <PageHeader
         title={tr("Instance", "Instances")}
-        subtitle={tr(
-          `${instances.length} instancí · klikni pro detail, ▶ pro spuštění`,
-          `${instances.length} instances · click for details, ▶ to play`,
+        subtitle={trCount(
+          instances.length,
+          [
+            "{n} instance · klikni pro detail, ▶ pro spuštění",
+            "{n} instance · klikni pro detail, ▶ pro spuštění",
+            "{n} instancí · klikni pro detail, ▶ pro spuštění",
+          ],
+          ["{n} instance · click for details, ▶ to play", "{n} instances · click for details, ▶ to play"],
         )}
       >
         <SearchField

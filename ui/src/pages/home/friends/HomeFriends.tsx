@@ -1,6 +1,6 @@
 import { ErrorNotice, LinkButton, PlayerFace } from "../../../components";
 import type { FriendEntry } from "../../../host";
-import { conceal, go, tr } from "../../../runtime";
+import { conceal, go, tr, trCount } from "../../../runtime";
 import { JoinButton } from "../../friends/JoinButton";
 import { FriendHead, FriendSummary, gameOf, isPlaying, serverOf } from "../../friends/presence";
 import type { useFriendList } from "../../friends/useFriendList";
@@ -22,9 +22,11 @@ export function FriendsPill({ list }: FriendsProps) {
       {playing.slice(0, MOST_FACES).map(({ uuid }) => (
         <PlayerFace key={uuid} player={uuid} size={26} />
       ))}
-      {playing.length === 1
-        ? tr("1 kamarád hraje", "1 friend playing")
-        : tr(`${playing.length} kamarádi hrají`, `${playing.length} friends playing`)}
+      {trCount(
+        playing.length,
+        ["{n} kamarád hraje", "{n} kamarádi hrají", "{n} kamarádů hraje"],
+        ["{n} friend playing", "{n} friends playing"],
+      )}
     </button>
   );
 }
