@@ -24,6 +24,18 @@ bool is_known_absent(const fs::path& file) {
     return !present && !error;
 }
 
+/// The keys whose file is known to be absent, on or off.
+std::set<std::string> gone_keys(const InstanceId& instance, const TrackedFiles& record) {
+    const auto game_folder = instances::game_dir(instance);
+    std::set<std::string> gone;
+    for (const auto& [key, tracked] : record) {
+        if (is_known_absent(game_folder / to_path(key)) &&
+            is_known_absent(game_folder / to_path(switched_name(key, false))))
+            gone.insert(key);
+    }
+    return gone;
+}
+
 }  // namespace
 
 std::string tracked_key(ContentKind kind, std::string_view file_name) {
@@ -64,16 +76,17 @@ void change_tracked(const InstanceId& instance, const std::function<void(Tracked
 }
 
 void prune_tracked_entries(const InstanceId& instance) {
-    const auto game_folder = instances::game_dir(instance);
     const auto file = tracked_path(instance);
     try {
         // Not `load_tracked`, which takes a record that cannot be read for an empty one: the log tells of it.
-        std::set<std::string> gone;
-        for (const auto& [key, tracked] : read_tracked_strictly(instance)) {
-            if (is_known_absent(game_folder / to_path(key)) &&
-                is_known_absent(game_folder / to_path(switched_name(key, false))))
-                gone.insert(key);
-        }
+        const auto seen_gone = gone_keys(instance, read_tracked_strictly(instance));
+        if (seen_gone.empty()) return;
+        // An install places its file and writes its entry under the record's lock, and may have done so since
+        // the look above. So only what is still gone under that lock goes; none of it warned the first time.
+        const std::lock_guard lock{store_lock(file)};
+        auto record = read_tracked_strictly(instance);
+        std::erase_if(record, [&](const auto& entry) { return !seen_gone.contains(entry.first); });
+        const auto gone = gone_keys(instance, record);
         if (gone.empty()) return;
         change_tracked(instance, [&](TrackedFiles& stored) {
             std::erase_if(stored, [&](const auto& entry) { return gone.contains(entry.first); });

@@ -1,11 +1,14 @@
 #include "content/installed.h"
 
 #include <fstream>
+#include <thread>
 
 #include "base/tasks.h"
 #include "content/placement.h"
 #include "content/profiles.h"
 #include "content/tracked.h"
+#include "core/json_files.h"
+#include "core/logger.h"
 #include "instances/store.h"
 #include "platform/system.h"
 #include "support/fixtures.h"
@@ -127,6 +130,44 @@ TEST_F(Content, TheRecordDropsPlantedKeysAndLosesNoOverlappingWrite) {
         change_tracked(id, [&](auto& record) { record[fmt::format("mods/{}.jar", index)] = {}; });
     });
     EXPECT_EQ(load_tracked(id).size(), 17U);
+}
+
+TEST_F(Content, TheRecordsCleanUpKeepsTheEntryOfAnInstallThatLandsWhileItLooks) {
+    if (platform::current_system() == System::Windows)
+        GTEST_SKIP() << "Windows lets only its administrators make links";
+    const Tracked earlier{.project_id = "p", .version_id = "1"};
+    const Tracked reinstalled{.project_id = "p", .version_id = "2"};
+    change_tracked(id, [&](auto& record) {
+        record = {{"mods/a.jar", earlier}, {"mods/gone.jar", {}}, {"mods/loop.jar", {}}};
+    });
+    // A link to itself cannot be checked, so the clean-up tells the log of it, once it has found a.jar gone.
+    fs::create_directories(mods);
+    fs::create_symlink("loop.jar", mods / "loop.jar");
+    write_file(scratch("download"), "jar");
+    const auto log = [] { return try_read_file(log_file_path()).value_or(""); };
+    const auto logged = log().size();
+    const auto warned = [&] {
+        constexpr std::string_view warning = "loop.jar cannot be checked";
+        const auto text = log().substr(logged);
+        std::size_t count = 0;
+        for (auto at = text.find(warning); at != std::string::npos; at = text.find(warning, at + 1)) ++count;
+        return count;
+    };
+
+    std::jthread prune;
+    {
+        // The install goes in between the clean-up's look at the files and its change of the record: the
+        // record's lock holds that change back and lets this thread's install through.
+        const std::lock_guard record_held{store_lock(tracked_path(id))};
+        prune = std::jthread{[&] { prune_tracked_entries(id); }};
+        ASSERT_TRUE(eventually([&] { return warned() > 0; }));
+        place_content(id, {Mod, "a.jar"}, {.local_copy = scratch("download")}, reinstalled);
+    }
+    prune.join();
+    EXPECT_EQ(read_file(mods / "a.jar"), "jar");
+    EXPECT_EQ(to_json(load_tracked(id)),
+              to_json(TrackedFiles{{"mods/a.jar", reinstalled}, {"mods/loop.jar", {}}}));
+    EXPECT_EQ(warned(), 1U);
 }
 
 TEST_F(Content, AProfileSwitchesExactlyItsModsOn) {
