@@ -193,6 +193,67 @@ describe("the real window", () => {
     });
   });
 
+  test("marks the settings' section that was chosen, or that is being read, in a full-size window", async ({
+    machine,
+  }) => {
+    const desktop = await machine.desktop({ width: 1920, height: 1080 });
+    const window = await machine.startWindow({ settings: { language: "cs" } });
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight === 1080");
+
+    /** Once the page has come to rest: the marked section, whether it is in view, and whether the page is at an end. */
+    const marked = async () => {
+      await window.waitFor(`const page = document.querySelector(".page");
+        const before = page.scrollTop;
+        return new Promise((done) => setTimeout(() => done(page.scrollTop === before), 150));`);
+      return window.evaluate<{ section: string; inView: boolean; end: "top" | "bottom" | null }>(`
+        const page = document.querySelector(".page");
+        const at = [...document.querySelectorAll(".settings-nav button")].findIndex((it) => it.ariaCurrent === "true");
+        const section = document.querySelectorAll(".settings-sections section")[at];
+        const [view, box] = [page, section].map((it) => it.getBoundingClientRect());
+        const bottom = page.scrollTop + page.clientHeight >= page.scrollHeight - 1;
+        return {
+          section: section.getAttribute("aria-labelledby").slice(4),
+          inView: box.top < view.bottom && box.bottom > view.top,
+          end: page.scrollTop === 0 ? "top" : bottom ? "bottom" : null,
+        };`);
+    };
+
+    // The sidebar's entry opens the settings at the section that it names.
+    await window.click(".sidebar [aria-label='Vzhled']");
+    expect((await marked()).section).toBe("appearance");
+
+    const sections = await window.evaluate<string[]>(
+      "return [...document.querySelectorAll('.settings-sections h2')].map((heading) => heading.id.slice(4))",
+    );
+    const downAndUp = [...sections, ...sections.toReversed()];
+    const chosen: string[] = [];
+    for (const section of downAndUp) {
+      await window.click(`.settings-nav button:nth-child(${sections.indexOf(section) + 1})`);
+      chosen.push((await marked()).section);
+    }
+    expect(chosen).toEqual(downAndUp);
+
+    // By hand, the mark follows the wheel through every section in view, the short ones and the last ones too.
+    const read = async (wheel: "down" | "up") => {
+      const seen: string[] = [];
+      for (let turn = 0; turn < 200; turn++) {
+        await desktop.xdotool("mousemove", 1200, 700, "click", wheel === "down" ? 5 : 4);
+        const { section, inView, end } = await marked();
+        expect(inView).toBe(true);
+        if (seen.at(-1) !== section) seen.push(section);
+        if (end === (wheel === "down" ? "bottom" : "top")) break;
+      }
+      return seen;
+    };
+    await window.click(".settings-nav button:first-child");
+    expect(await read("down")).toEqual(sections);
+    expect(await read("up")).toEqual(sections.toReversed());
+  });
+
   test("asks through the system's dialogs and goes on answering meanwhile", async ({ machine, home }) => {
     const window = await machine.startWindow();
     const desktop = await machine.desktop();
