@@ -3,6 +3,7 @@ import { pathToFileURL } from "node:url";
 import { png } from "../stand-ins/fixtures";
 import { describe, expect, type RealWindow, test, waitFor } from "./harness";
 import { built } from "./harness/program";
+import { addPlayable } from "./playable";
 
 const TITLE = "Quelmar Client";
 
@@ -252,6 +253,45 @@ describe("the real window", () => {
     await window.click(".settings-nav button:first-child");
     expect(await read("down")).toEqual(sections);
     expect(await read("up")).toEqual(sections.toReversed());
+  });
+
+  test("keeps a page in its place when a tab grows past a full-size window", async ({ machine, home }) => {
+    const game = addPlayable(machine);
+    for (let shot = 1; shot <= 24; shot++) home.write(game.path(`screenshots/${shot}.png`), png(16, 9));
+    await machine.desktop({ width: 1920, height: 1080 });
+    const window = await machine.startWindow();
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight === 1080");
+
+    const pages = [
+      { open: ["Instances", "Survival"], landmark: ".instance-banner .play", short: "Worlds", tall: "Log" },
+      {
+        open: ["Recording"],
+        landmark: ".recording-columns",
+        short: "Replays (Flashback)",
+        tall: "Screenshots",
+      },
+    ];
+    for (const { open, landmark, short, tall } of pages) {
+      await window.click(`.sidebar [aria-label='${open[0]}']`);
+      if (open[1]) await window.click(`//button[normalize-space()='${open[1]}']`);
+      /** Where the landmark's right edge lies with each tab open, and whether the page scrolls. */
+      const places = [];
+      for (const name of [short, tall, short]) {
+        await window.click(`//*[@role='tab'][normalize-space()='${name}']`);
+        const place = `return new Promise((done) => setTimeout(() => {
+            const page = document.querySelector(".page");
+            const right = document.querySelector(arguments[0])?.getBoundingClientRect().right;
+            done({ right, scrolls: page.scrollHeight > page.clientHeight });
+          }, 300))`;
+        places.push(await window.waitFor(place, landmark));
+      }
+      const [{ right }] = places;
+      expect(places).toEqual([false, true, false].map((scrolls) => ({ right, scrolls })));
+    }
   });
 
   test("asks through the system's dialogs and goes on answering meanwhile", async ({ machine, home }) => {
