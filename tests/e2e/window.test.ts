@@ -3,6 +3,7 @@ import { pathToFileURL } from "node:url";
 import { png } from "../stand-ins/fixtures";
 import { describe, expect, type RealWindow, test, waitFor } from "./harness";
 import { built } from "./harness/program";
+import { addPlayable } from "./playable";
 
 const TITLE = "Quelmar Client";
 
@@ -191,6 +192,106 @@ describe("the real window", () => {
       enter: { paths },
       drop: { paths, position: { y: 300 } },
     });
+  });
+
+  test("marks the settings' section that was chosen, or that is being read, in a full-size window", async ({
+    machine,
+  }) => {
+    const desktop = await machine.desktop({ width: 1920, height: 1080 });
+    const window = await machine.startWindow({ settings: { language: "cs" } });
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight === 1080");
+
+    /** Once the page has come to rest: the marked section, whether it is in view, and whether the page is at an end. */
+    const marked = async () => {
+      await window.waitFor(`const page = document.querySelector(".page");
+        const before = page.scrollTop;
+        return new Promise((done) => setTimeout(() => done(page.scrollTop === before), 150));`);
+      return window.evaluate<{ section: string; inView: boolean; end: "top" | "bottom" | null }>(`
+        const page = document.querySelector(".page");
+        const at = [...document.querySelectorAll(".settings-nav button")].findIndex((it) => it.ariaCurrent === "true");
+        const section = document.querySelectorAll(".settings-sections section")[at];
+        const [view, box] = [page, section].map((it) => it.getBoundingClientRect());
+        const bottom = page.scrollTop + page.clientHeight >= page.scrollHeight - 1;
+        return {
+          section: section.getAttribute("aria-labelledby").slice(4),
+          inView: box.top < view.bottom && box.bottom > view.top,
+          end: page.scrollTop === 0 ? "top" : bottom ? "bottom" : null,
+        };`);
+    };
+
+    // The sidebar's entry opens the settings at the section that it names.
+    await window.click(".sidebar [aria-label='Vzhled']");
+    expect((await marked()).section).toBe("appearance");
+
+    const sections = await window.evaluate<string[]>(
+      "return [...document.querySelectorAll('.settings-sections h2')].map((heading) => heading.id.slice(4))",
+    );
+    const downAndUp = [...sections, ...sections.toReversed()];
+    const chosen: string[] = [];
+    for (const section of downAndUp) {
+      await window.click(`.settings-nav button:nth-child(${sections.indexOf(section) + 1})`);
+      chosen.push((await marked()).section);
+    }
+    expect(chosen).toEqual(downAndUp);
+
+    // By hand, the mark follows the wheel through every section in view, the short ones and the last ones too.
+    const read = async (wheel: "down" | "up") => {
+      const seen: string[] = [];
+      for (let turn = 0; turn < 200; turn++) {
+        await desktop.xdotool("mousemove", 1200, 700, "click", wheel === "down" ? 5 : 4);
+        const { section, inView, end } = await marked();
+        expect(inView).toBe(true);
+        if (seen.at(-1) !== section) seen.push(section);
+        if (end === (wheel === "down" ? "bottom" : "top")) break;
+      }
+      return seen;
+    };
+    await window.click(".settings-nav button:first-child");
+    expect(await read("down")).toEqual(sections);
+    expect(await read("up")).toEqual(sections.toReversed());
+  });
+
+  test("keeps a page in its place when a tab grows past a full-size window", async ({ machine, home }) => {
+    const game = addPlayable(machine);
+    for (let shot = 1; shot <= 24; shot++) home.write(game.path(`screenshots/${shot}.png`), png(16, 9));
+    await machine.desktop({ width: 1920, height: 1080 });
+    const window = await machine.startWindow();
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight === 1080");
+
+    const pages = [
+      { open: ["Instances", "Survival"], landmark: ".instance-banner .play", short: "Worlds", tall: "Log" },
+      {
+        open: ["Recording"],
+        landmark: ".recording-columns",
+        short: "Replays (Flashback)",
+        tall: "Screenshots",
+      },
+    ];
+    for (const { open, landmark, short, tall } of pages) {
+      await window.click(`.sidebar [aria-label='${open[0]}']`);
+      if (open[1]) await window.click(`//button[normalize-space()='${open[1]}']`);
+      /** Where the landmark's right edge lies with each tab open, and whether the page scrolls. */
+      const places = [];
+      for (const name of [short, tall, short]) {
+        await window.click(`//*[@role='tab'][normalize-space()='${name}']`);
+        const place = `return new Promise((done) => setTimeout(() => {
+            const page = document.querySelector(".page");
+            const right = document.querySelector(arguments[0])?.getBoundingClientRect().right;
+            done({ right, scrolls: page.scrollHeight > page.clientHeight });
+          }, 300))`;
+        places.push(await window.waitFor(place, landmark));
+      }
+      const [{ right }] = places;
+      expect(places).toEqual([false, true, false].map((scrolls) => ({ right, scrolls })));
+    }
   });
 
   test("asks through the system's dialogs and goes on answering meanwhile", async ({ machine, home }) => {

@@ -1,52 +1,87 @@
-import { useEffect, useState } from "react";
+import { type RefObject, useCallback, useEffect, useRef, useState } from "react";
 import { Icon, Page, PageHeader } from "../../components";
 import type { Settings } from "../../host";
 import { t, tr, useStore } from "../../runtime";
 import { SETTINGS_SECTIONS } from "./sections";
 import "./settings.css";
 
-/** A heading marks its section while it is between 10 % from the top and 30 % from the bottom. */
-const READING_BAND = "-10% 0px -30% 0px";
+/** A section is being read once its heading has passed this line, a tenth of the way down the page. */
+const READING_LINE = 0.1;
 const FIRST_LAYOUT_MS = 30;
+/** How the player scrolls by hand, besides the keys: the wheel, a finger, a press on the scroll bar. */
+const INPUTS_THAT_SCROLL = ["wheel", "touchstart", "pointerdown"] as const;
 
 const headingOf = (section: string) => document.getElementById(`set-${section}`);
 
-function useCurrentSection() {
+/**
+ * The last section whose heading has passed the reading line. The last sections cannot scroll up to that line:
+ * over the page's last stretch the line runs down to the page's bottom edge, so that each of them is passed in turn.
+ */
+function sectionBeingRead(page: HTMLElement): string {
+  const height = page.clientHeight;
+  const normal = READING_LINE * height;
+  const stretch = Math.min(page.scrollHeight - height, height - normal);
+  const left = page.scrollHeight - height - page.scrollTop;
+  const lowered = stretch > 0 && left < stretch ? (height - normal) * (1 - left / stretch) : 0;
+  const line = page.getBoundingClientRect().top + page.clientTop + normal + lowered;
+  const passed = SETTINGS_SECTIONS.filter(
+    ({ id }) => (headingOf(id)?.getBoundingClientRect().top ?? line) <= line,
+  );
+  return (passed.at(-1) ?? SETTINGS_SECTIONS[0]).id;
+}
+
+/**
+ * The section to mark: the one chosen, until the player scrolls by hand, and then the one being read. A jump to a
+ * chosen section scrolls too, and may end short of the line, so the choice holds until the player's own input.
+ */
+function useCurrentSection(frame: RefObject<HTMLElement | null>) {
   const [current, setCurrent] = useState(SETTINGS_SECTIONS[0].id);
+  const chosen = useRef(false);
 
   useEffect(() => {
-    const inBand = new Map<Element | null, boolean>();
-    const observer = new IntersectionObserver(
-      (changes) => {
-        for (const { target, isIntersecting } of changes) inBand.set(target, isIntersecting);
-        const topmost = SETTINGS_SECTIONS.find(({ id }) => inBand.get(headingOf(id)));
-        if (topmost) setCurrent(topmost.id);
-      },
-      { rootMargin: READING_BAND },
-    );
-    for (const { id } of SETTINGS_SECTIONS) observer.observe(headingOf(id) as Element);
-    return () => observer.disconnect();
-  }, []);
+    const page = frame.current?.closest<HTMLElement>(".page");
+    if (!page) return;
+    const follow = () => {
+      if (!chosen.current) setCurrent(sectionBeingRead(page));
+    };
+    const release = () => {
+      chosen.current = false;
+    };
+    page.addEventListener("scroll", follow, { passive: true });
+    for (const input of INPUTS_THAT_SCROLL) page.addEventListener(input, release, { passive: true });
+    window.addEventListener("keydown", release);
+    return () => {
+      page.removeEventListener("scroll", follow);
+      for (const input of INPUTS_THAT_SCROLL) page.removeEventListener(input, release);
+      window.removeEventListener("keydown", release);
+    };
+  }, [frame]);
 
-  return [current, setCurrent] as const;
+  const choose = useCallback((section: string) => {
+    chosen.current = true;
+    setCurrent(section);
+  }, []);
+  return [current, choose] as const;
 }
 
 function Sections({ settings, requested }: { settings: Settings; requested: string | undefined }) {
-  const [current, setCurrent] = useCurrentSection();
+  const frame = useRef<HTMLDivElement>(null);
+  const [current, choose] = useCurrentSection(frame);
 
   useEffect(() => {
     if (!requested) return;
+    choose(requested);
     const timer = setTimeout(() => headingOf(requested)?.scrollIntoView(), FIRST_LAYOUT_MS);
     return () => clearTimeout(timer);
-  }, [requested]);
+  }, [requested, choose]);
 
   function jumpTo(section: string) {
-    setCurrent(section);
+    choose(section);
     headingOf(section)?.scrollIntoView({ behavior: "smooth" });
   }
 
   return (
-    <div className="settings">
+    <div className="settings" ref={frame}>
       <nav className="settings-nav">
         {SETTINGS_SECTIONS.map(({ id, label, icon }) => (
           <button key={id} type="button" aria-current={id === current} onClick={() => jumpTo(id)}>
