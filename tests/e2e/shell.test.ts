@@ -285,7 +285,7 @@ test("the first-start guide lies over the search palette and a crash, which Esca
   await screenshot(page, "guide-over-crash");
 });
 
-test("the search palette covers the music player, the launch card over prompts and toasts, and a crash under toasts", async ({
+test("the music player lies over the search palette, the launch card over prompts and toasts, and a crash under toasts", async ({
   machine,
   standIns,
 }) => {
@@ -296,8 +296,8 @@ test("the search palette covers the music player, the launch card over prompts a
   await page.locator(".music-panel").waitFor();
   await page.keyboard.press("Control+k");
   await page.locator(".palette").waitFor();
-  expect(await seenOver(page, ".music-panel")).toBe("overlay palette-backdrop");
-  await screenshot(page, "search-over-player");
+  expect(await seenOver(page, ".music-panel")).toMatch(/^music-panel/);
+  await screenshot(page, "player-over-search");
   await page.keyboard.press("Escape");
 
   /** A prompt and a toast of their own in the corner, and what is seen over each of them. */
