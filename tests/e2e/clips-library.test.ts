@@ -132,6 +132,28 @@ test("the page lists, filters, renames, trims and deletes clips", async ({ machi
   expect(home.list(trashed)).toHaveLength(2);
 });
 
+test.for(["cs", "en"] as const)(
+  "the library counts its clips, and the editor writes its decimals, in the page's language: %s",
+  async (language, { machine }) => {
+    await makeClip(join(clipsDir(machine), "Duel.mp4"), { seconds: 8 });
+    const page = await (await machine.start({ settings: { language } })).open();
+    await page.getByRole("button", { name: language === "cs" ? "Klipy" : "Clips", exact: true }).click();
+    await page.locator(".clip-card").click();
+    await page.locator(".clip-time", { hasText: "/ 0:08" }).waitFor();
+    const texts = async () => [
+      (await page.locator(".clips-total").textContent())?.replace(/ · .*/, ""),
+      await page.locator(".clip-time").textContent(),
+      await page.locator(".badge.red").textContent(),
+      await page.getByRole("dialog").locator(".seg button").allTextContents(),
+    ];
+    const expected = {
+      cs: ["1 klip", "0:00,0 / 0:08,0", "8,0 s", ["0,5×", "1×", "1,5×", "2×"]],
+      en: ["1 clip", "0:00.0 / 0:08.0", "8.0 s", ["0.5×", "1×", "1.5×", "2×"]],
+    };
+    expect(await texts()).toEqual(expected[language]);
+  },
+);
+
 test("the settings dialog saves each change, and shows what is stored after a failure", async ({
   home,
   launcher,

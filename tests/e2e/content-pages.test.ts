@@ -253,3 +253,45 @@ test.for(["cs", "en"] as const)(
     await inspect("content", page.locator(".content-list .row").first());
   },
 );
+
+test.for(["cs", "en"] as const)(
+  "a hit's categories, downloads and count of downloads read in the page's language: %s",
+  async (language, { machine, modrinth, home }) => {
+    home.write("instances/a/instance.json", { name: "Survival", mcVersion: "1.21.4", loader: "fabric" });
+    const versions = [{ loaders: ["fabric"] }];
+    modrinth.add("lithium", {
+      title: "Lithium",
+      downloads: 1,
+      categories: ["optimization", "library"],
+      versions,
+    });
+    modrinth.add("sodium", { title: "Sodium", downloads: 1_234_567, categories: ["utility"], versions });
+    const launcher = await machine.start({ settings: { language } });
+    const page = await launcher.open();
+    await goTo(page, language === "cs" ? "Mody" : "Mods");
+
+    async function read(title: string) {
+      const card = hit(page, title);
+      const [downloads] = await card.locator(".browse-hit-stats > span").allTextContents();
+      const badges = await card.locator(".badge").allTextContents();
+      await card.getByRole("button", { name: title }).click();
+      const line = await page.getByRole("dialog").locator(".project-title small").textContent();
+      await page.keyboard.press("Escape");
+      await page.getByRole("dialog").waitFor({ state: "detached" });
+      return [downloads.trim(), badges, line];
+    }
+
+    await hit(page, "Sodium").waitFor();
+    const expected = {
+      cs: [
+        ["1", ["Optimalizace", "Knihovny", "fabric"], "od alex · 1 stažení"],
+        ["1,2M", ["Utility", "fabric"], "od alex · 1,2M stažení"],
+      ],
+      en: [
+        ["1", ["Optimization", "Libraries", "fabric"], "by alex · 1 download"],
+        ["1.2M", ["Utility", "fabric"], "by alex · 1.2M downloads"],
+      ],
+    };
+    expect([await read("Lithium"), await read("Sodium")]).toEqual(expected[language]);
+  },
+);

@@ -279,6 +279,38 @@ test("a saved server shows its coloured description, and is joined", async ({ ma
   expect((await game.report()).arguments).toContain(address);
 });
 
+test.for(["cs", "en"] as const)(
+  "a server's players are counted in the page's language: %s",
+  async (language, { machine, home }) => {
+    const counts = [
+      [0, 1],
+      [2, 3],
+      [1200, 5000],
+    ];
+    const servers = [];
+    for (const [online, max] of counts) {
+      const { address } = await gameServer({ players: { online, max } });
+      servers.push({ id: `${max}`, name: `${max}`, address });
+    }
+    home.write("servers.json", servers);
+    const page = await openPage(
+      await machine.start({ settings: { language } }),
+      language === "cs" ? "Servery" : "Servers",
+    );
+    const players = page.locator(".server-card .server-players .ellipsis");
+    await page.locator(".server-ping.online").nth(2).waitFor();
+    const expected = {
+      // Czech groups thousands with a no-break space.
+      cs: ["0 / 1 hráče", "2 / 3 hráčů", "1\u00a0200 / 5\u00a0000 hráčů"],
+      en: ["0 / 1 player", "2 / 3 players", "1,200 / 5,000 players"],
+    };
+    const version = " · 1.21.4";
+    await expect
+      .poll(() => players.allTextContents())
+      .toEqual(expected[language].map((text) => text + version));
+  },
+);
+
 test.for([
   { language: "cs", streamerMode: false },
   { language: "en", streamerMode: true },

@@ -223,12 +223,20 @@ export class Modrinth {
     );
     if (query.index === "downloads") found.sort((a, b) => b.downloads - a.downloads);
     const offset = Number(query.offset ?? 0);
-    const hits = found.slice(offset, offset + Number(query.limit ?? 10)).map((project) => ({
-      ...project,
-      project_id: project.id,
-      date_modified: project.updated,
-      display_categories: project.categories,
-    }));
+    const hits = found.slice(offset, offset + Number(query.limit ?? 10)).map((project) => {
+      // A hit lists its versions' loaders among its categories, as the service's search does.
+      const loaders = this.versions
+        .filter((version) => version.project_id === project.id)
+        .flatMap((version) => version.loaders ?? []);
+      const categories = [...new Set([...project.categories, ...loaders])];
+      return {
+        ...project,
+        project_id: project.id,
+        date_modified: project.updated,
+        categories,
+        display_categories: categories,
+      };
+    });
     return { hits, total_hits: found.length };
   }
 

@@ -31,6 +31,39 @@ test("OBS is tested with the typed password, and one of its scenes is picked", a
   await screenshot(page, "recording-obs");
 });
 
+test.for(["cs", "en"] as const)(
+  "a test of OBS counts its scenes in their form: %s",
+  async (language, { machine }) => {
+    const obs = await Obs.start();
+    const launcher = await machine.start({ settings: { language, obsEnabled: true, obsUrl: obs.url } });
+    const page = await launcher.open();
+    await page
+      .getByRole("navigation")
+      .getByRole("button", { name: language === "cs" ? "Natáčení" : "Recording" })
+      .click();
+    const cases = {
+      cs: [
+        [1, "OBS připojeno (1 scéna)"],
+        [3, "OBS připojeno (3 scény)"],
+        [5, "OBS připojeno (5 scén)"],
+      ],
+      en: [
+        [1, "OBS connected (1 scene)"],
+        [3, "OBS connected (3 scenes)"],
+        [5, "OBS connected (5 scenes)"],
+      ],
+    } as const;
+    const scenes = [...obs.scenes, "Chat", "Outro"];
+    for (const [count, toast] of cases[language]) {
+      obs.scenes.splice(0, Infinity, ...scenes.slice(0, count));
+      await page
+        .getByRole("button", { name: language === "cs" ? "Otestovat spojení" : "Test connection" })
+        .click();
+      await page.locator(".toast.success", { hasText: toast }).waitFor();
+    }
+  },
+);
+
 test("recording mode is switched, and the games' files are listed, opened and deleted", async ({
   machine,
   home,

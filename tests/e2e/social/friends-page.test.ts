@@ -326,3 +326,37 @@ test("in Czech the friends, the chat, the party and the feed fit both window siz
   await page.getByText("Feed", { exact: true }).click();
   await inspect("feed", "text=Zatím tu nic není");
 });
+
+test.for(["cs", "en"] as const)(
+  "a friend's figures are labelled in the form of their numbers: %s",
+  async (language, { machine }) => {
+    const community = new Community(machine);
+    const me = await community.join("Steve", { settings: { language } });
+    const alex = community.friendOf(me.player, "Alex");
+    const pvp = { kills: 1, deaths: 2, bestCombo: 0, hits: 3 };
+    alex.profile = { stats: { playtimeSecs: 0, instances: 1, clips: 3, friends: 5, pvp } };
+    const page = await openPage(me, language === "cs" ? "Přátelé" : "Friends");
+    await openChat(page, "Alex");
+    await page.locator(".chat-head .friend-tile-main").click();
+    const figures = () =>
+      page
+        .locator(".profile-figures > div")
+        .evaluateAll((tiles) =>
+          tiles.map((tile) => [...tile.children].map((part) => part.textContent).join(" ")),
+        );
+    const expected = {
+      cs: ["0 h ve hře", "1 instance", "3 klipy", "5 přátel", "1 kill", "2 smrti", "0,50 K/D", "0 nej combo"],
+      en: [
+        "0 h played",
+        "1 instance",
+        "3 clips",
+        "5 friends",
+        "1 kill",
+        "2 deaths",
+        "0.50 K/D",
+        "0 best combo",
+      ],
+    };
+    await expect.poll(figures).toEqual(expected[language]);
+  },
+);

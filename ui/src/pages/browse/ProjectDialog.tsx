@@ -18,7 +18,7 @@ import {
   type ProjectVersion,
   type SearchHit,
 } from "../../host";
-import { cx, fmtGame, fmtNum, fmtSince, toastError, tr, useAsync } from "../../runtime";
+import { cx, fmtGame, fmtNum, fmtSince, toastError, tr, trCount, useAsync } from "../../runtime";
 import { installLabel } from "./InstallButton";
 import type { Installing } from "./useInstalling";
 import "./project.css";
@@ -113,14 +113,20 @@ export function ProjectDialog({ hit, kind, instance, installing, onClose }: Proj
 }
 
 function ProjectTitle({ hit, kind }: { hit: SearchHit; kind: ContentKind }) {
-  const downloads = fmtNum(hit.downloads);
+  // Written as "1.2k", so the form goes by the number itself.
+  const shown = fmtNum(hit.downloads);
+  const downloads = trCount(
+    hit.downloads,
+    [`${shown} stažení`, `${shown} stažení`, `${shown} stažení`],
+    [`${shown} download`, `${shown} downloads`],
+  );
   return (
     <span className="project-title">
       <Thumb src={hit.iconUrl} icon={CONTENT_KINDS[kind].icon} />
       <span>
         {hit.title}
         <small className="small muted">
-          {tr(`od ${hit.author} · ${downloads} stažení`, `by ${hit.author} · ${downloads} downloads`)}
+          {tr(`od ${hit.author} · ${downloads}`, `by ${hit.author} · ${downloads}`)}
         </small>
       </span>
     </span>

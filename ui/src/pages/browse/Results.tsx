@@ -2,6 +2,7 @@ import { CONTENT_KINDS } from "../../catalogues/contentKinds";
 import { Button, EmptyState, ErrorNotice, Icon, SkeletonList, Thumb } from "../../components";
 import type { ContentKind, SearchHit } from "../../host";
 import { fmtNum, fmtSince, tr } from "../../runtime";
+import { categoryLabel } from "./catalogue";
 import { InstallButton } from "./InstallButton";
 import type { Installing } from "./useInstalling";
 import type { Search } from "./useSearch";
@@ -64,7 +65,7 @@ function HitCard({ hit, kind, installing, onOpen }: HitProps & { hit: SearchHit 
           </span>
           {hit.categories.slice(0, SHOWN_CATEGORIES).map((category) => (
             <span key={category} className="badge">
-              {category}
+              {categoryLabel(category)}
             </span>
           ))}
         </div>

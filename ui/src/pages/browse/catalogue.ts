@@ -1,6 +1,6 @@
 import type { IconName } from "../../components";
 import type { ContentKind, SearchQuery } from "../../host";
-import type { Bilingual } from "../../runtime";
+import { type Bilingual, tr } from "../../runtime";
 
 export const SORT_ORDERS: Record<SearchQuery["sort"], Bilingual> = {
   relevance: ["Relevance", "Relevance"],
@@ -46,6 +46,15 @@ export const CATEGORY_CHIPS: Record<ContentKind, Record<string, Bilingual>> = {
     lightweight: ["Lehké", "Lightweight"],
     "kitchen-sink": ["Všechno možné", "Kitchen sink"],
   },
+};
+
+/** The label of a category that has a chip of any kind; Modrinth names a category the same for every kind. */
+const CHIP_LABELS = new Map(Object.values(CATEGORY_CHIPS).flatMap((chips) => Object.entries(chips)));
+
+/** A category as a hit's badge shows it: the chip's label, or the service's own text when it has no chip. */
+export const categoryLabel = (category: string): string => {
+  const label = CHIP_LABELS.get(category);
+  return label ? tr(...label) : category;
 };
 
 export const RECORDING_PICKS: { slug: string; title: string; line: Bilingual; icon: IconName }[] = [

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Chip, EmptyState, ErrorNotice, SearchField, SkeletonList } from "../../components";
 import type { ClipInfo } from "../../host";
-import { fmtSize, tr } from "../../runtime";
+import { fmtSize, tr, trCount } from "../../runtime";
 import { ClipCard } from "./ClipCard";
 import type { Library } from "./useLibrary";
 import type { Recorder } from "./useRecorder";
@@ -56,7 +56,8 @@ export function ClipGrid({ library, recorder, ...actions }: ClipGridProps) {
           </Chip>
         ))}
         <span className="muted small clips-total">
-          {list.length} {tr("klipů", "clips")} · {totalSize}
+          {trCount(list.length, ["{n} klip", "{n} klipy", "{n} klipů"], ["{n} clip", "{n} clips"])} ·{" "}
+          {totalSize}
         </span>
         <SearchField value={search} onChange={setSearch} placeholder={tr("Hledat klip…", "Search clips…")} />
       </div>

@@ -1,18 +1,20 @@
 import { Button, Callout } from "../../components";
 import { type ClipsStatus, clips } from "../../host";
-import { cx, isLinux, toastError, tr } from "../../runtime";
+import { cx, isLinux, toastError, tr, trCount } from "../../runtime";
 import type { Recorder } from "./useRecorder";
 
 function statusTexts(status: ClipsStatus, hotkey: string): [title: string, detail: string | null] {
-  const held = Math.round(status.bufferSecs);
+  const seconds = Math.round(status.bufferSecs);
+  const held = trCount(
+    seconds,
+    ["Poslední {n} s", "Poslední {n} s", "Posledních {n} s"],
+    ["Last {n} s", "Last {n} s"],
+  );
   switch (status.state) {
     case "recording":
       return [
         tr("Nahrává", "Recording"),
-        tr(
-          `Poslední ${held} s v paměti · ${hotkey} uloží klip`,
-          `Last ${held} s in memory · ${hotkey} saves a clip`,
-        ),
+        tr(`${held} v paměti · ${hotkey} uloží klip`, `${held} in memory · ${hotkey} saves a clip`),
       ];
     case "starting":
       return [tr("Spouští se…", "Starting…"), tr("Připravuji nahrávání", "Getting the recorder ready")];

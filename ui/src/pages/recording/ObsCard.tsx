@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { Button, Field, SelectBox, SettingRow, TextInput } from "../../components";
 import { api, type Settings } from "../../host";
-import { saveSettings, toast, tr, useAction } from "../../runtime";
+import { saveSettings, toast, tr, trCount, useAction } from "../../runtime";
 import { SettingSwitch } from "../settings/rows";
 
 /** Address and password are saved only by the test. */
@@ -16,7 +16,8 @@ function Connection({ settings, onScenes }: { settings: Settings; onScenes: (sce
     if (!(await saveSettings({ obsUrl, obsPassword }))) return;
     const scenes = await api.obsTest();
     onScenes(scenes);
-    toast(tr(`OBS připojeno (${scenes.length} scén)`, `OBS connected (${scenes.length} scenes)`), "success");
+    const found = trCount(scenes.length, ["{n} scéna", "{n} scény", "{n} scén"], ["{n} scene", "{n} scenes"]);
+    toast(tr(`OBS připojeno (${found})`, `OBS connected (${found})`), "success");
   }
 
   return (

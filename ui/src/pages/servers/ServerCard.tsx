@@ -11,6 +11,7 @@ import {
   storeState,
   toast,
   tr,
+  trCount,
   useAsync,
   useInstance,
 } from "../../runtime";
@@ -31,15 +32,25 @@ function Description({ status, address }: { status: Status; address: string }) {
     : tr("Pinguji…", "Pinging…");
 }
 
+/** "7 / 20" reads as "7 of 20": the noun goes with the second number, in Czech in the genitive. */
+function playerCount(status: Status): string {
+  if (!status) return tr("— hráčů", "— players");
+  const count = [status.online, status.max].map((n) => n.toLocaleString(locale())).join(" / ");
+  return trCount(
+    status.max,
+    [`${count} hráče`, `${count} hráčů`, `${count} hráčů`],
+    [`${count} player`, `${count} players`],
+  );
+}
+
 function Players({ status }: { status: Status }) {
-  const count = status ? [status.online, status.max].map((n) => n.toLocaleString(locale())).join(" / ") : "—";
   return (
     <div className="server-players small muted">
       <div className="server-fill">
         <div style={{ width: `${status ? percentOf(status.online, status.max) : 0}%` }} />
       </div>
       <div className="ellipsis">
-        {count} {tr("hráčů", "players")}
+        {playerCount(status)}
         {status?.version && ` · ${status.version.replace(/§./g, "")}`}
       </div>
     </div>

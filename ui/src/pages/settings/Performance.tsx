@@ -1,10 +1,13 @@
 import { useState } from "react";
 import { Button, Callout, ErrorNotice, MemorySlider, SettingRow, TextInput } from "../../components";
 import { api, type Settings } from "../../host";
-import { fmtMemory, isWindowSize, saveSettings, tr, useAsync, useStore } from "../../runtime";
+import { fmtMemory, isWindowSize, saveSettings, tr, trCount, useAsync, useStore } from "../../runtime";
 import { SettingSelect, SettingSwitch } from "./rows";
 
 const FEW_THREADS = 8;
+
+const fmtThreads = (threads: number) =>
+  trCount(threads, ["{n} vlákno", "{n} vlákna", "{n} vláken"], ["{n} thread", "{n} threads"]);
 
 const useRecommendedRam = () => useStore((state) => state.system?.recommendedRamMb ?? 4096);
 
@@ -36,7 +39,7 @@ function ComputerCard({ ramMb }: { ramMb: number }) {
         <Tile
           label={tr("Procesor", "CPU")}
           value={hardware?.cpu}
-          detail={hardware && tr(`${threads} vláken`, `${threads} threads`)}
+          detail={hardware && fmtThreads(hardware.threads)}
         />
         <Tile label={tr("Grafika", "GPU")} value={hardware && (hardware.gpus.join(", ") || "—")} />
         <Tile
@@ -49,8 +52,8 @@ function ComputerCard({ ramMb }: { ramMb: number }) {
       {threads !== undefined && threads <= FEW_THREADS && (
         <Callout>
           {tr(
-            `Máš ${threads} vláken procesoru. Nejvíc FPS ti vezme Distant Horizons — na hraní zapni u instance Lehký režim a v OBS nahrávej přes NVENC (grafika), ne x264 (procesor).`,
-            `Your CPU has ${threads} threads. Distant Horizons costs the most FPS — turn on Light mode on the instance for normal play, and record in OBS with NVENC (GPU), not x264 (CPU).`,
+            `Máš ${fmtThreads(threads)} procesoru. Nejvíc FPS ti vezme Distant Horizons — na hraní zapni u instance Lehký režim a v OBS nahrávej přes NVENC (grafika), ne x264 (procesor).`,
+            `Your CPU has ${fmtThreads(threads)}. Distant Horizons costs the most FPS — turn on Light mode on the instance for normal play, and record in OBS with NVENC (GPU), not x264 (CPU).`,
           )}
         </Callout>
       )}

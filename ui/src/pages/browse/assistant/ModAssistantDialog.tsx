@@ -9,6 +9,7 @@ import {
   toast,
   toggled,
   tr,
+  trCount,
   useAction,
 } from "../../../runtime";
 import { ServerNeeded } from "../../friends/ServerNeeded";
@@ -95,7 +96,11 @@ export function ModAssistantDialog({ onClose }: { onClose: () => void }) {
     <>
       <span className="grow small muted">
         {count > 0
-          ? tr(`Vybráno ${count} modů`, `${count} mods selected`)
+          ? trCount(
+              count,
+              ["Vybrán {n} mod", "Vybrány {n} mody", "Vybráno {n} modů"],
+              ["{n} mod selected", "{n} mods selected"],
+            )
           : tr("Vyber mody z návrhů", "Pick mods from the suggestions")}
       </span>
       <Button variant="ghost" disabled={building} onClick={onClose}>

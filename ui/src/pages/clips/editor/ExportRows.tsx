@@ -1,17 +1,21 @@
 import { Button, type Choice, Segmented, TextInput } from "../../../components";
 import type { ClipInfo, TrimReq } from "../../../host";
-import { tr } from "../../../runtime";
+import { fmtDecimal, tr } from "../../../runtime";
 import type { Export } from "./useExport";
 
-const SPEEDS = [0.5, 1, 1.5, 2].map((value) => ({ value, label: `${value}×` }));
+const SPEEDS = [0.5, 1, 1.5, 2];
 const LONGEST_CAPTION = 60;
 
 function EffectsRow({ job: { options, choose, hasEffects } }: { job: Export }) {
   const captionHint = tr("Text přes klip (volitelné)", "Caption over the clip (optional)");
+  const speeds = SPEEDS.map((value) => ({
+    value,
+    label: `${fmtDecimal(value, Number.isInteger(value) ? 0 : 1)}×`,
+  }));
   return (
     <div className="inline wrap">
       <span className="muted small">{tr("Rychlost", "Speed")}</span>
-      <Segmented value={options.speed} options={SPEEDS} onChange={(speed) => choose({ speed })} />
+      <Segmented value={options.speed} options={speeds} onChange={(speed) => choose({ speed })} />
       <TextInput
         className="clip-caption"
         value={options.text}

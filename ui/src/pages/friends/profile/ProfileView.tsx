@@ -3,7 +3,7 @@ import { CAPES, capeUrl } from "../../../catalogues/capes";
 import { badgeOf, bannerOf } from "../../../catalogues/profile";
 import { PixelIcon, PlayerFace } from "../../../components";
 import type { SocialUser } from "../../../host";
-import { cssUrl, cx, locale, tr } from "../../../runtime";
+import { cssUrl, cx, locale, tr, trCount } from "../../../runtime";
 import { fmtKillRatio, hoursOf, pvpOf } from "./stats";
 import "./profile.css";
 
@@ -43,16 +43,19 @@ function Statistics({ user }: { user: SocialUser }) {
       <Figures
         figures={[
           [`${hoursOf(user)} h`, tr("ve hře", "played")],
-          [stats.instances, tr("instancí", "instances")],
-          [stats.clips, tr("klipů", "clips")],
-          [stats.friends, tr("přátel", "friends")],
+          [
+            stats.instances,
+            trCount(stats.instances, ["instance", "instance", "instancí"], ["instance", "instances"]),
+          ],
+          [stats.clips, trCount(stats.clips, ["klip", "klipy", "klipů"], ["clip", "clips"])],
+          [stats.friends, trCount(stats.friends, ["přítel", "přátelé", "přátel"], ["friend", "friends"])],
         ]}
       />
       {(pvp.kills > 0 || pvp.deaths > 0) && (
         <Figures
           figures={[
-            [pvp.kills, tr("killů", "kills")],
-            [pvp.deaths, tr("smrtí", "deaths")],
+            [pvp.kills, trCount(pvp.kills, ["kill", "killy", "killů"], ["kill", "kills"])],
+            [pvp.deaths, trCount(pvp.deaths, ["smrt", "smrti", "smrtí"], ["death", "deaths"])],
             [fmtKillRatio(pvp), "K/D"],
             [pvp.bestCombo, tr("nej combo", "best combo")],
           ]}
