@@ -1,7 +1,7 @@
 import { type RefObject, useCallback, useEffect, useRef, useState } from "react";
 import { Icon, Page, PageHeader } from "../../components";
 import type { Settings } from "../../host";
-import { t, tr, useStore } from "../../runtime";
+import { layoutRect, t, tr, useStore } from "../../runtime";
 import { SETTINGS_SECTIONS } from "./sections";
 import "./settings.css";
 
@@ -23,10 +23,12 @@ function sectionBeingRead(page: HTMLElement): string {
   const stretch = Math.min(page.scrollHeight - height, height - normal);
   const left = page.scrollHeight - height - page.scrollTop;
   const lowered = stretch > 0 && left < stretch ? (height - normal) * (1 - left / stretch) : 0;
-  const line = page.getBoundingClientRect().top + page.clientTop + normal + lowered;
-  const passed = SETTINGS_SECTIONS.filter(
-    ({ id }) => (headingOf(id)?.getBoundingClientRect().top ?? line) <= line,
-  );
+  // In the pixels that the page's sizes above are given in, also under the interface scale.
+  const line = layoutRect(page).top + page.clientTop + normal + lowered;
+  const passed = SETTINGS_SECTIONS.filter(({ id }) => {
+    const heading = headingOf(id);
+    return (heading ? layoutRect(heading).top : line) <= line;
+  });
   return (passed.at(-1) ?? SETTINGS_SECTIONS[0]).id;
 }
 
