@@ -65,7 +65,7 @@ function HitCard({ hit, kind, installing, onOpen }: HitProps & { hit: SearchHit 
           </span>
           {hit.categories.slice(0, SHOWN_CATEGORIES).map((category) => (
             <span key={category} className="badge">
-              {categoryLabel(category)}
+              {categoryLabel(category, kind)}
             </span>
           ))}
         </div>

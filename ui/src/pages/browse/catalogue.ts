@@ -51,9 +51,12 @@ export const CATEGORY_CHIPS: Record<ContentKind, Record<string, Bilingual>> = {
 /** The label of a category that has a chip of any kind; Modrinth names a category the same for every kind. */
 const CHIP_LABELS = new Map(Object.values(CATEGORY_CHIPS).flatMap((chips) => Object.entries(chips)));
 
-/** A category as a hit's badge shows it: the chip's label, or the service's own text when it has no chip. */
-export const categoryLabel = (category: string): string => {
-  const label = CHIP_LABELS.get(category);
+/**
+ * A category as a hit's badge shows it: the label of the kind's own chip, else of another kind's chip, or the
+ * service's own text when no chip has it.
+ */
+export const categoryLabel = (category: string, kind: ContentKind): string => {
+  const label = CATEGORY_CHIPS[kind][category] ?? CHIP_LABELS.get(category);
   return label ? tr(...label) : category;
 };
 
