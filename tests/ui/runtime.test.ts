@@ -4,6 +4,8 @@ import { PIXEL_ICONS } from "../../ui/src/components/PixelIcon";
 import {
   back,
   fmtAgo,
+  fmtCount,
+  fmtDate,
   fmtDuration,
   fmtMemory,
   fmtNum,
@@ -103,6 +105,12 @@ test("decimals take the language's sign, and a count the form of its number", ()
   setLang("cs");
   expect([3 * 1024 ** 2, 9.64 * 1024 ** 3].map(fmtSize)).toEqual(["3,0 MB", "9,64 GB"]);
   expect([fmtMemory(8192, 1), fmtNum(90_000_000), fmtNum(1500)]).toEqual(["8,0 GB", "90,0M", "1,5k"]);
+  const moment = new Date(2026, 11, 30, 9, 5, 7).getTime();
+  expect([fmtCount(1200), fmtDate(moment), fmtDate(moment, "moment")]).toEqual([
+    "1\u00a0200",
+    "30. 12. 2026",
+    "30. 12. 2026 9:05:07",
+  ]);
   const czech = ["{n} zapnutý mod", "{n} zapnuté mody", "{n} zapnutých modů"] as const;
   const english = ["{n} enabled mod", "{n} enabled mods"] as const;
   const counts = [0, 1, 2, 4, 5, 21, 1.5];
@@ -116,7 +124,11 @@ test("decimals take the language's sign, and a count the form of its number", ()
     "1,5 zapnutých modů",
   ]);
   setLang("en");
-  expect(fmtSize(3 * 1024 ** 2)).toBe("3.0 MB");
+  expect([fmtSize(3 * 1024 ** 2), fmtCount(1200), fmtDate(moment)]).toEqual([
+    "3.0 MB",
+    "1,200",
+    "30/12/2026",
+  ]);
   expect(counts.map((n) => trCount(n, czech, english))).toEqual([
     "0 enabled mods",
     "1 enabled mod",

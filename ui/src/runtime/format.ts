@@ -1,4 +1,4 @@
-import { fmtDecimal, locale, tr } from "./i18n";
+import { fmtDate, fmtDecimal, tr } from "./i18n";
 
 const KIB = 1024;
 export const MIB = KIB ** 2;
@@ -44,7 +44,7 @@ export function fmtAgo(unixSeconds: number | null | undefined): string {
   if (days < 1) return tr(`před ${hours} h`, `${hours} h ago`);
   if (days === 1) return tr("včera", "yesterday");
   if (days < 30) return tr(`před ${days} dny`, `${days} days ago`);
-  return new Date(unixSeconds * 1000).toLocaleDateString(locale());
+  return fmtDate(unixSeconds * 1000);
 }
 
 /** `fmtAgo` for a date as a service writes it. */

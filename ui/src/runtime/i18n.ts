@@ -35,6 +35,7 @@ export type EnglishForms = readonly [one: string, other: string];
 
 const pluralRules = new Map<string, Intl.PluralRules>();
 const numberFormats = new Map<string, Intl.NumberFormat>();
+const dateFormats = new Map<string, Intl.DateTimeFormat>();
 
 /** One formatter for each language and setting, made when it is first needed. */
 function cached<T>(formats: Map<string, T>, key: string, make: () => T): T {
@@ -60,6 +61,39 @@ export function fmtDecimal(value: number, decimals: number): string {
       }),
   );
   return format.format(value);
+}
+
+/** A whole number with the language's grouping: "1 200" in Czech, "1,200" in English. */
+export function fmtCount(value: number): string {
+  const lang = locale();
+  return cached(numberFormats, lang, () => new Intl.NumberFormat(lang)).format(value);
+}
+
+const DATE_STYLES = {
+  /** "30. 12. 2026" */
+  date: {},
+  /** "30. 12. 2026 9:28:39" */
+  moment: {
+    year: "numeric",
+    month: "numeric",
+    day: "numeric",
+    hour: "numeric",
+    minute: "numeric",
+    second: "numeric",
+  },
+  /** "30. 12. 2026 9:28" */
+  message: { dateStyle: "medium", timeStyle: "short" },
+} satisfies Record<string, Intl.DateTimeFormatOptions>;
+
+/** A moment, given in milliseconds, as the language writes it. */
+export function fmtDate(milliseconds: number, style: keyof typeof DATE_STYLES = "date"): string {
+  const lang = locale();
+  const format = cached(
+    dateFormats,
+    `${lang}/${style}`,
+    () => new Intl.DateTimeFormat(lang, DATE_STYLES[style]),
+  );
+  return format.format(milliseconds);
 }
 
 /**

@@ -4,7 +4,7 @@ import {
   conceal,
   concealIn,
   cx,
-  locale,
+  fmtCount,
   percentOf,
   play,
   serverName,
@@ -35,7 +35,7 @@ function Description({ status, address }: { status: Status; address: string }) {
 /** "7 / 20" reads as "7 of 20": the noun goes with the second number, in Czech in the genitive. */
 function playerCount(status: Status): string {
   if (!status) return tr("— hráčů", "— players");
-  const count = [status.online, status.max].map((n) => n.toLocaleString(locale())).join(" / ");
+  const count = [status.online, status.max].map(fmtCount).join(" / ");
   return trCount(
     status.max,
     [`${count} hráče`, `${count} hráčů`, `${count} hráčů`],

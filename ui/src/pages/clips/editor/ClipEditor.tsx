@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { CloseButton, DialogFrame, IconButton } from "../../../components";
 import { type ClipInfo, clips, opener } from "../../../host";
-import { fmtSize, locale, toast, toastError, tr } from "../../../runtime";
+import { fmtDate, fmtSize, toast, toastError, tr } from "../../../runtime";
 import { FileButtons } from "../ClipCard";
 import type { Library } from "../useLibrary";
 import { ExportRows } from "./ExportRows";
@@ -77,7 +77,7 @@ export function ClipEditor({ clip, library, onShow, onPublish }: ClipEditorProps
     else player.attach();
   }
 
-  const facts = [clip.game, fmtSize(clip.size), new Date(clip.modified).toLocaleString(locale())];
+  const facts = [clip.game, fmtSize(clip.size), fmtDate(clip.modified, "moment")];
   return (
     <DialogFrame
       className="clip-editor"

@@ -1,15 +1,14 @@
 import { Fragment, useLayoutEffect, useRef } from "react";
 import { Button, ErrorNotice, SkeletonList } from "../../../components";
 import type { ChatMessage, Player } from "../../../host";
-import { cx, locale, tr, useAction } from "../../../runtime";
+import { cx, fmtDate, tr, useAction } from "../../../runtime";
 import { MessageContent } from "./MessageContent";
 import { useChat } from "./useChat";
 
 /** A longer pause between two messages gets a line with the time. */
 const PAUSE_SECS = 600;
 
-const fmtMoment = (unixSeconds: number) =>
-  new Date(unixSeconds * 1000).toLocaleString(locale(), { dateStyle: "medium", timeStyle: "short" });
+const fmtMoment = (unixSeconds: number) => fmtDate(unixSeconds * 1000, "message");
 
 function Messages({ messages, friend }: { messages: ChatMessage[]; friend: Player }) {
   if (messages.length === 0) {

@@ -3,7 +3,7 @@ import { CAPES, capeUrl } from "../../../catalogues/capes";
 import { badgeOf, bannerOf } from "../../../catalogues/profile";
 import { PixelIcon, PlayerFace } from "../../../components";
 import type { SocialUser } from "../../../host";
-import { cssUrl, cx, locale, tr, trCount } from "../../../runtime";
+import { cssUrl, cx, fmtDate, tr, trCount } from "../../../runtime";
 import { fmtKillRatio, hoursOf, pvpOf } from "./stats";
 import "./profile.css";
 
@@ -96,7 +96,7 @@ function Achievements({ ids }: { ids: string[] }) {
 
 export function ProfileView({ user }: { user: SocialUser }) {
   const { banner, status, bio, cape, achievements } = user.profile;
-  const since = new Date(user.created * 1000).toLocaleDateString(locale());
+  const since = fmtDate(user.created * 1000);
   return (
     <div className="stack tight profile">
       <div className="profile-banner" style={{ background: bannerOf(banner) }}>
