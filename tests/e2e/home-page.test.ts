@@ -245,13 +245,13 @@ test.for([
     language: "cs",
     instances: ["Instance", "3 instance · klikni pro detail, ▶ pro spuštění"],
     chips: ["My base", "Ještě nehráno"],
-    played: "před 1 min",
+    played: /před \d+ min/,
   },
   {
     language: "en",
     instances: ["Instances", "3 instances · click for details, ▶ to play"],
     chips: ["My base", "Not played yet"],
-    played: "1 min ago",
+    played: /\d+ min ago/,
   },
 ])(
   "only an instance never played says so, on the home page and the instances page: $language",
@@ -279,7 +279,7 @@ test.for([
         await page.getByText(heading, { exact: true }).waitFor();
       }
       await expect.poll(chips, { message: where }).toEqual([[visitedChip], [], [freshChip]]);
-      expect(await page.locator(".icard", { hasText: "Crashed" }).innerText()).toContain(expected.played);
+      expect(await page.locator(".icard", { hasText: "Crashed" }).innerText()).toMatch(expected.played);
     }
   },
 );

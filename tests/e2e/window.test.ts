@@ -290,6 +290,7 @@ describe("the real window", () => {
         places.push(await window.waitFor(place, landmark));
       }
       const [{ right }] = places;
+      expect(right).toEqual(expect.any(Number));
       expect(places).toEqual([false, true, false].map((scrolls) => ({ right, scrolls })));
     }
   });
