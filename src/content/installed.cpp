@@ -10,6 +10,7 @@
 #include "content/mod_label.h"
 #include "content/or_empty.h"
 #include "content/tracked.h"
+#include "core/json_files.h"
 #include "core/language.h"
 #include "core/staging.h"
 #include "instances/listing.h"
@@ -93,6 +94,9 @@ void set_content_enabled(const InstanceId& instance, ContentKind kind, const std
     const auto from =
         child_path(folder, is_switched_off(file) == enabled ? file : switched_name(file, !enabled));
     const auto to = child_path(folder, switched_name(file, enabled));
+    // The record's clean-up looks for a file and then for its switched twin under this lock: a switch between
+    // the two looks would cost the entry of a file that is there.
+    const std::lock_guard record_held{store_lock(tracked_path(instance))};
     if (!path_exists(from)) return;
     if (path_exists(to)) {
         throw Refusal{tr("Soubor {} už existuje — nejdřív jeden z nich smaž",

@@ -170,6 +170,20 @@ TEST_F(Content, TheRecordsCleanUpKeepsTheEntryOfAnInstallThatLandsWhileItLooks) 
     EXPECT_EQ(warned(), 1U);
 }
 
+TEST_F(Content, ASwitchWaitsForTheRecordsCleanUp) {
+    write_files(game, {{"mods/a.jar.disabled", "jar"}});
+    std::jthread toggle;
+    {
+        const std::lock_guard record_held{store_lock(tracked_path(id))};
+        toggle = std::jthread{[&] { set_content_enabled(id, Mod, "a.jar.disabled", true); }};
+        // A switch that went ahead would have renamed the file long before this.
+        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(fs::exists(mods / "a.jar.disabled"));
+    }
+    toggle.join();
+    EXPECT_TRUE(fs::exists(mods / "a.jar"));
+}
+
 TEST_F(Content, AProfileSwitchesExactlyItsModsOn) {
     write_files(game, {{"mods/a.jar", ""}, {"mods/b.jar.disabled", ""}, {"shaderpacks/s.zip", ""}});
     save_mod_profile(id, "Play");
