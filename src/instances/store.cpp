@@ -93,6 +93,7 @@ std::vector<Instance> load_all_instances() {
 }
 
 Instance update_instance(const Instance& edited) {
+    if (is_blank(edited.name)) throw Refusal{tr("Zadej název instance", "Enter a name for the instance")};
     return change_instance(edited.id, [&](Instance& stored) {
         auto updated = edited;
         updated.installed_id = has_same_game(stored, edited) ? stored.installed_id : "";

@@ -28,7 +28,7 @@ void remove_interrupted_instances();
 /// The most recently created or played first. Folders without a sound record are left out.
 std::vector<Instance> load_all_instances();
 
-/// Takes over what the player can edit; the rest stays as it is stored.
+/// Takes over what the player can edit; the rest stays as it is stored. A blank name is refused.
 Instance update_instance(const Instance& edited);
 
 /// A copy with everything in it, never played. It appears whole or not at all.

@@ -109,6 +109,19 @@ TEST_F(InstanceStore, AnUpdateKeepsHistoryAndForgetsAnOutdatedInstallation) {
     EXPECT_EQ(update_instance(stored).installed_id, "");
 }
 
+TEST_F(InstanceStore, AnUpdateWithABlankNameIsRefusedAndChangesNothing) {
+    const auto stored = init_instance({.name = "A"});
+    for (const auto* name : {"", "   ", "\u00A0\t"}) {
+        auto edited = stored;
+        edited.name = name;
+        edited.group = "changed";
+        EXPECT_EQ(error_of([&] { update_instance(edited); }), "Enter a name for the instance") << name;
+    }
+    update_settings([](Settings& settings) { settings.language = "cs"; });
+    EXPECT_EQ(error_of([&] { update_instance({.id = stored.id}); }), "Zadej název instance");
+    EXPECT_EQ(load_instance(stored.id), stored);
+}
+
 TEST_F(InstanceStore, AFolderCopiedByHandNeverActsOnItsOriginal) {
     const auto original = init_instance({.name = "A"});
     copy_dir_all(instance_dir("a"), instance_dir("a copy"));
