@@ -29,12 +29,25 @@ TEST_F(Servers, ASavedServerGoesLastInItsGroup) {
     EXPECT_EQ(error_of([] { save_server({.address = " \u00A0"}); }), "Enter a server address");
 }
 
+TEST_F(Servers, AnAddressThatThePingCannotReadIsNotSaved) {
+    save_server({.name = "kept", .address = "kept.example"});
+    for (const auto* address : {"moje adresa:99999", "host:0", " host:65536 ", "[::1"}) {
+        EXPECT_EQ(error_of([&] { save_server({.name = "new", .address = address}); }),
+                  "That isn't a server address")
+            << address;
+    }
+    EXPECT_EQ(listed_names(), "kept");
+    update_settings([](Settings& settings) { settings.language = "cs"; });
+    EXPECT_EQ(error_of([] { save_server({.address = "host:0"}); }), "Neplatná adresa serveru");
+    EXPECT_EQ(save_server({.address = " [::1]:25565 "}).address, " [::1]:25565 ");
+}
+
 TEST_F(Servers, ReadsEveryFormOfAddress) {
     EXPECT_EQ(parse_server_address(" a.example "), ServerAddress{"a.example"});
     EXPECT_EQ(parse_server_address("a.example:1"), (ServerAddress{"a.example", 1}));
     EXPECT_EQ(parse_server_address("[::1]:65535"), (ServerAddress{"::1", 65535}));
     EXPECT_EQ(parse_server_address("fe80::1"), ServerAddress{"fe80::1"});
-    for (const auto* text : {"", "a b", "host:", "host:x", "host:65536", "[::1"}) {
+    for (const auto* text : {"", "a b", "host:", "host:x", "host:0", "host:65536", "[::1", "[::1]:0"}) {
         EXPECT_EQ(error_of([&] { parse_server_address(text); }), "That isn't a server address") << text;
     }
 }

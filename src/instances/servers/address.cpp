@@ -44,7 +44,8 @@ ServerAddress parse_server_address(std::string_view text) {
     std::string port;
     const bool matches = RE2::FullMatch(text, form, &bracketed, &name, &port);
     const auto number = parse_number<std::uint16_t>(port);
-    if (!matches || (!port.empty() && !number)) {
+    // Port 0 is no port that a server listens on.
+    if (!matches || (!port.empty() && !number.value_or(0))) {
         throw Refusal{tr("Neplatná adresa serveru", "That isn't a server address")};
     }
     return {bracketed + name, number};

@@ -17,7 +17,7 @@ struct ServerAddress {
     bool operator==(const ServerAddress&) const = default;
 };
 
-/// Reads "host", "host:port" or "[v6]:port"; refuses anything else.
+/// Reads "host", "host:port" or "[v6]:port" with a port from 1 to 65535; refuses anything else.
 ServerAddress parse_server_address(std::string_view text);
 
 /// Follows the SRV record of a name without a port. Without a record, or an answer, the address stays.

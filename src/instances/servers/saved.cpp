@@ -9,6 +9,7 @@
 #include "core/json_files.h"
 #include "core/language.h"
 #include "core/logger.h"
+#include "instances/servers/address.h"
 
 namespace qm::instances {
 namespace {
@@ -54,6 +55,8 @@ Servers load_servers() {
 
 Server save_server(Server server) {
     if (is_blank(server.address)) throw Refusal{tr("Zadej adresu serveru", "Enter a server address")};
+    // What the ping cannot read could never be joined either; the address is still stored as typed.
+    parse_server_address(server.address);
     if (server.id.empty()) server.id = random_uuid();
     server_store().update([&](Servers& servers) {
         take_out(servers, server.id);

@@ -27,6 +27,7 @@ struct Server {
 std::vector<Server> load_servers();
 
 /// Replaces the server with the same id, or adds one under a new id. Either way it goes last in its group.
+/// An address that `parse_server_address` refuses is refused here too.
 Server save_server(Server server);
 
 void remove_server(const std::string& id);

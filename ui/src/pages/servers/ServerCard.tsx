@@ -1,15 +1,15 @@
 import { Button, Icon, IconButton, Picture } from "../../components";
 import { api, type Server, type ServerStatus } from "../../host";
 import {
+  type Bilingual,
   conceal,
   concealIn,
   cx,
+  errText,
   fmtCount,
+  joinServer,
   percentOf,
-  play,
   serverName,
-  storeState,
-  toast,
   tr,
   trCount,
   useAsync,
@@ -17,16 +17,34 @@ import {
 } from "../../runtime";
 import { MotdText } from "./MotdText";
 
-/** Undefined until the first answer, and null for a server that does not answer. */
-type Status = ServerStatus | null | undefined;
+/** The ping's refusal of an address that it cannot read, in either language, as the back end words it. */
+const UNREADABLE: Bilingual = ["Neplatná adresa serveru", "That isn't a server address"];
+
+/**
+ * Undefined until the first answer, null for a server that does not answer, and "unreadable" for an address
+ * that is none (kept from before such addresses were refused).
+ */
+type Status = ServerStatus | "unreadable" | null | undefined;
+
+async function pingStatus(address: string): Promise<Status> {
+  try {
+    return await api.pingServer(address);
+  } catch (error) {
+    return UNREADABLE.includes(errText(error)) ? "unreadable" : null;
+  }
+}
+
+const isAnswer = (status: Status): status is ServerStatus => typeof status === "object" && status !== null;
 
 function Latency({ status }: { status: Status }) {
-  if (status) return <span className="server-ping online">{status.pingMs} ms</span>;
+  if (isAnswer(status)) return <span className="server-ping online">{status.pingMs} ms</span>;
+  if (status === "unreadable") return null;
   return <span className="server-ping">{status === null ? "offline" : "…"}</span>;
 }
 
 function Description({ status, address }: { status: Status; address: string }) {
-  if (status) return <MotdText text={concealIn(status.motd, address.trim())} />;
+  if (isAnswer(status)) return <MotdText text={concealIn(status.motd, address.trim())} />;
+  if (status === "unreadable") return <span className="error-text">{tr(...UNREADABLE)}</span>;
   return status === null
     ? tr("Server je offline nebo neodpovídá", "The server is offline or not responding")
     : tr("Pinguji…", "Pinging…");
@@ -34,7 +52,7 @@ function Description({ status, address }: { status: Status; address: string }) {
 
 /** "7 / 20" reads as "7 of 20": the noun goes with the second number, in Czech in the genitive. */
 function playerCount(status: Status): string {
-  if (!status) return tr("— hráčů", "— players");
+  if (!isAnswer(status)) return tr("— hráčů", "— players");
   const count = [status.online, status.max].map(fmtCount).join(" / ");
   return trCount(
     status.max,
@@ -47,11 +65,11 @@ function Players({ status }: { status: Status }) {
   return (
     <div className="server-players small muted">
       <div className="server-fill">
-        <div style={{ width: `${status ? percentOf(status.online, status.max) : 0}%` }} />
+        <div style={{ width: `${isAnswer(status) ? percentOf(status.online, status.max) : 0}%` }} />
       </div>
       <div className="ellipsis">
         {playerCount(status)}
-        {status?.version && ` · ${status.version.replace(/§./g, "")}`}
+        {isAnswer(status) && status.version && ` · ${status.version.replace(/§./g, "")}`}
       </div>
     </div>
   );
@@ -65,23 +83,18 @@ interface ServerCardProps {
 }
 
 export function ServerCard({ server, onEdit, onRemove }: ServerCardProps) {
-  const status = useAsync(() => api.pingServer(server.address).catch(() => null), [server]).data;
+  const status = useAsync(() => pingStatus(server.address), [server]).data;
+  const icon = isAnswer(status) ? status.icon : undefined;
   const instance = useInstance(server.instance);
-
-  function join() {
-    const chosen = instance ?? storeState().instances[0];
-    if (chosen) play(chosen.id, server.address);
-    else toast(tr("Nejdřív si vytvoř instanci", "Create an instance first"), "error");
-  }
 
   return (
     <article className={cx("card server-card", status === null && "offline")}>
       <div className="server-backdrop">
-        <Picture src={status?.icon} />
+        <Picture src={icon} />
       </div>
       <div className="server-top">
         <span className="thumb lg">
-          <Picture src={status?.icon} fallback={<Icon name="server" size={24} />} />
+          <Picture src={icon} fallback={<Icon name="server" size={24} />} />
         </span>
         <div className="grow">
           <div className="inline">
@@ -103,7 +116,7 @@ export function ServerCard({ server, onEdit, onRemove }: ServerCardProps) {
         </span>
         <IconButton small variant="ghost" icon="edit" label={tr("Upravit", "Edit")} onClick={onEdit} />
         <IconButton small variant="ghost" icon="trash" label={tr("Odebrat", "Remove")} onClick={onRemove} />
-        <Button small variant="primary" icon="play" iconSize={12} onClick={join}>
+        <Button small variant="primary" icon="play" iconSize={12} onClick={() => joinServer(server)}>
           {tr("Připojit", "Join")}
         </Button>
       </div>
