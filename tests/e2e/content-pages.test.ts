@@ -258,14 +258,18 @@ test.for(["cs", "en"] as const)(
   "a hit's categories, downloads and count of downloads read in the page's language: %s",
   async (language, { machine, modrinth, home }) => {
     home.write("instances/a/instance.json", { name: "Survival", mcVersion: "1.21.4", loader: "fabric" });
-    const versions = [{ loaders: ["fabric"] }];
     modrinth.add("lithium", {
       title: "Lithium",
       downloads: 1,
       categories: ["optimization", "library"],
-      versions,
+      versions: [{ loaders: ["fabric", "quilt"] }],
     });
-    modrinth.add("sodium", { title: "Sodium", downloads: 1_234_567, categories: ["utility"], versions });
+    // The service lists a project's loaders among its categories; they read as the pages name loaders.
+    modrinth.add("sodium", {
+      title: "Sodium",
+      downloads: 1_234_567,
+      versions: [{ loaders: ["fabric", "neoforge", "forge"] }],
+    });
     const launcher = await machine.start({ settings: { language } });
     const page = await launcher.open();
     await goTo(page, language === "cs" ? "Mody" : "Mods");
@@ -284,12 +288,12 @@ test.for(["cs", "en"] as const)(
     await hit(page, "Sodium").waitFor();
     const expected = {
       cs: [
-        ["1", ["Optimalizace", "Knihovny", "fabric"], "od alex · 1 stažení"],
-        ["1,2M", ["Utility", "fabric"], "od alex · 1,2M stažení"],
+        ["1", ["Optimalizace", "Knihovny", "Fabric"], "od alex · 1 stažení"],
+        ["1,2M", ["Fabric", "NeoForge", "Forge"], "od alex · 1,2M stažení"],
       ],
       en: [
-        ["1", ["Optimization", "Libraries", "fabric"], "by alex · 1 download"],
-        ["1.2M", ["Utility", "fabric"], "by alex · 1.2M downloads"],
+        ["1", ["Optimization", "Libraries", "Fabric"], "by alex · 1 download"],
+        ["1.2M", ["Fabric", "NeoForge", "Forge"], "by alex · 1.2M downloads"],
       ],
     };
     expect([await read("Lithium"), await read("Sodium")]).toEqual(expected[language]);

@@ -1,6 +1,6 @@
 import type { IconName } from "../../components";
 import type { ContentKind, SearchQuery } from "../../host";
-import { type Bilingual, tr } from "../../runtime";
+import { type Bilingual, LOADER_LABEL, tr } from "../../runtime";
 
 export const SORT_ORDERS: Record<SearchQuery["sort"], Bilingual> = {
   relevance: ["Relevance", "Relevance"],
@@ -52,12 +52,13 @@ export const CATEGORY_CHIPS: Record<ContentKind, Record<string, Bilingual>> = {
 const CHIP_LABELS = new Map(Object.values(CATEGORY_CHIPS).flatMap((chips) => Object.entries(chips)));
 
 /**
- * A category as a hit's badge shows it: the label of the kind's own chip, else of another kind's chip, or the
- * service's own text when no chip has it.
+ * A category as a hit's badge shows it: the label of the kind's own chip, else of another kind's chip, a
+ * loader (which Modrinth lists among the categories) by its name, or the service's own text.
  */
 export const categoryLabel = (category: string, kind: ContentKind): string => {
   const label = CATEGORY_CHIPS[kind][category] ?? CHIP_LABELS.get(category);
-  return label ? tr(...label) : category;
+  if (label) return tr(...label);
+  return Object.hasOwn(LOADER_LABEL, category) ? LOADER_LABEL[category] : category;
 };
 
 export const RECORDING_PICKS: { slug: string; title: string; line: Bilingual; icon: IconName }[] = [
