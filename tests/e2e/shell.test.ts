@@ -116,6 +116,21 @@ test("the launch card follows a start from a shortcut to the running game", asyn
   expect(await launcher.invoke("running_games")).toEqual(["survival"]);
 });
 
+test("a server's shortcut joins with the first instance when its own is gone, as its card does", async ({
+  machine,
+  home,
+}) => {
+  const game = addPlayable(machine);
+  const address = "127.0.0.1:25599";
+  home.write("servers.json", [{ id: "1", name: "Old SMP", address, instance: "deleted" }]);
+  const ui = { shortcuts: [{ kind: "server", id: "1" }] };
+  const launcher = await machine.start({ settings: { ui, onLaunch: "keep", logWindowOnLaunch: false } });
+  const page = await untilStarted(await launcher.open());
+  await sidebarButton(page, "Old SMP").click();
+  expect((await game.report()).arguments).toContain(address);
+  expect(await page.locator(".toast.error").count()).toBe(0);
+});
+
 test("the sidebar follows the player's order, hidden pages, shortcuts and the window's width", async ({
   machine,
   home,

@@ -10,7 +10,7 @@ export * from "./pickers";
 export * from "./prefs";
 export * from "./sounds";
 export * from "./storage";
-export { clearCrash, dismissLaunch, play } from "./store/games";
+export { clearCrash, dismissLaunch, joinServer, play } from "./store/games";
 export * from "./store/lists";
 export { back, forward, go, type NavEntry, type PageId } from "./store/navigation";
 export { isWindowSize, saveSettings, saveUiPrefs } from "./store/settings";

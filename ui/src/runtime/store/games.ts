@@ -31,6 +31,14 @@ export async function play(id: string, server?: string) {
   }
 }
 
+/** A server joins with its own instance, or with the first one when that instance is gone. */
+export function joinServer({ instance, address }: { instance: string; address: string }) {
+  const { instances } = store.get();
+  const chosen = instances.find(({ id }) => id === instance) ?? instances[0];
+  if (chosen) play(chosen.id, address);
+  else toast(tr("Nejdřív si vytvoř instanci", "Create an instance first"), "error");
+}
+
 export function onGameStart(id: string) {
   store.set(({ running }) => ({ running: [...new Set([...running, id])] }));
   if (store.get().launching?.id !== id) return;

@@ -1,6 +1,6 @@
 import { Icon, InstanceIcon } from "../../components";
 import { api, type Server } from "../../host";
-import { go, play, serverName, tr, useAsync, useInstance, useStore } from "../../runtime";
+import { go, joinServer, play, serverName, tr, useAsync, useInstance, useStore } from "../../runtime";
 import { NavButton, NavGroup } from "./NavButton";
 
 function InstanceShortcut({ id }: { id: string }) {
@@ -31,7 +31,7 @@ function ServerShortcut({ server }: { server: Server | undefined }) {
       label={name}
       tip={tip}
       title={tip}
-      onClick={() => server.instance && play(server.instance, server.address)}
+      onClick={() => joinServer(server)}
     />
   );
 }
