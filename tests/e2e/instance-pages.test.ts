@@ -280,6 +280,94 @@ test("a saved server shows its coloured description, and is joined", async ({ ma
 });
 
 test.for(["cs", "en"] as const)(
+  "an address that is none is refused, and one kept from before says so on its card: %s",
+  async (language, { machine, home }) => {
+    const texts = {
+      cs: {
+        page: "Servery",
+        add: "Přidat server",
+        address: "Adresa",
+        save: "Uložit",
+        refusal: "Neplatná adresa serveru",
+      },
+      en: {
+        page: "Servers",
+        add: "Add server",
+        address: "Address",
+        save: "Save",
+        refusal: "That isn't a server address",
+      },
+    }[language];
+    const kept = [{ id: "1", name: "Old", address: "moje adresa:99999", instance: "", pinned: false }];
+    home.write("servers.json", kept);
+    const page = await openPage(await machine.start({ settings: { language } }), texts.page);
+    const card = page.locator(".server-card");
+    await card.getByText(texts.refusal, { exact: true }).waitFor();
+    expect(await card.innerText()).not.toContain("offline");
+
+    await button(page, texts.add).click();
+    for (const address of ["moje adresa:99999", "host:0"]) {
+      await page.getByLabel(texts.address).fill(address);
+      await button(page, texts.save).click();
+      await page.locator(".toast.error", { hasText: texts.refusal }).last().waitFor();
+    }
+    await screenshot(page, `server-refused-${language}`);
+    expect(await page.getByRole("dialog").count()).toBe(1);
+    expect(home.json("servers.json")).toEqual(kept);
+
+    // A real address is stored as typed.
+    await page.getByLabel(texts.address).fill(" 127.0.0.1:1 ");
+    await button(page, texts.save).click();
+    await page.getByRole("dialog").waitFor({ state: "detached" });
+    expect(home.json("servers.json").map(({ address }: { address: string }) => address)).toEqual([
+      "moje adresa:99999",
+      " 127.0.0.1:1 ",
+    ]);
+  },
+);
+
+test.for(["cs", "en"] as const)(
+  "a blank name is refused, and the stored one stays: %s",
+  async (language, { machine, home }) => {
+    const texts = {
+      cs: {
+        page: "Instance",
+        tab: "Nastavení",
+        name: "Název",
+        save: "Uložit",
+        refusal: "Zadej název instance",
+      },
+      en: {
+        page: "Instances",
+        tab: "Settings",
+        name: "Name",
+        save: "Save",
+        refusal: "Enter a name for the instance",
+      },
+    }[language];
+    home.write("instances/a/instance.json", {
+      id: "a",
+      name: "Survival",
+      mcVersion: "1.21.4",
+      loader: "fabric",
+    });
+    const page = await openPage(await machine.start({ settings: { language } }), texts.page);
+    await button(page, "Survival").click();
+    await tab(page, texts.tab).click();
+    for (const name of ["", "   "]) {
+      await page.getByLabel(texts.name, { exact: true }).fill(name);
+      await button(page, texts.save).click();
+      await page.locator(".toast.error", { hasText: texts.refusal }).last().waitFor();
+    }
+    await screenshot(page, `instance-blank-name-${language}`);
+    expect(home.json("instances/a/instance.json").name).toBe("Survival");
+    expect(await page.locator(".instance-banner").getByText("Survival", { exact: true }).count()).toBe(1);
+    // The edit stays, for the player to mend.
+    expect(await page.getByLabel(texts.name, { exact: true }).inputValue()).toBe("   ");
+  },
+);
+
+test.for(["cs", "en"] as const)(
   "a server's players are counted in the page's language: %s",
   async (language, { machine, home }) => {
     const counts = [
