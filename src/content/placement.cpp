@@ -7,10 +7,13 @@
 #include "core/exchange.h"
 #include "core/json_files.h"
 #include "core/language.h"
+#include "core/logger.h"
 #include "instances/instance.h"
 
 namespace qm::content {
 namespace {
+
+constexpr Logger logger{"quelmar_client_lib::content"};
 
 NameFollower name_follower = nullptr;
 
@@ -65,6 +68,18 @@ void rename_in_instance(const InstanceId& instance, const NewNames& names) {
 
 void follow_new_names(NameFollower follower) {
     name_follower = follower;
+}
+
+void name_new_files(const InstanceId& instance, const NewNames& names) {
+    if (names.empty()) return;
+    try {
+        const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
+        rename_in_instance(instance, names);
+    } catch (const std::exception& error) {
+        logger.warn("{}: the mod profiles keep the mods' other names: {}", instance.text(),
+                    error_text(error));
+    }
+    if (name_follower) name_follower(instance, names);
 }
 
 ContentFile place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,

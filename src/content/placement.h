@@ -21,4 +21,9 @@ using NameFollower = void (*)(const InstanceId& instance, const NewNames& names)
 /// Set once, at start.
 void follow_new_names(NameFollower follower);
 
+/// For files that changed otherwise than through `place_content`: names them as it does, in the mod profiles
+/// under the instance's lock and then in what the follower keeps. The caller holds neither lock. Never fails:
+/// what cannot be renamed keeps its names, with a warning in the log.
+void name_new_files(const InstanceId& instance, const NewNames& names);
+
 }  // namespace qm::content
