@@ -6,9 +6,11 @@
 #include "base/console.h"
 #include "base/error.h"
 #include "base/tasks.h"
+#include "content/placement.h"
 #include "core/data_dir.h"
 #include "core/logger.h"
 #include "core/product.h"
+#include "health/optimizer/backup.h"
 #include "host/system_host.h"
 #include "platform/system.h"
 
@@ -29,6 +31,7 @@ void write_start_lines(std::vector<std::string> arguments) {
 void run_app(int argc, char** argv, host::HostFactory make_host) {
     const auto arguments = platform::start_process(argc, argv);
     set_task_failure_handler([](const std::string& error) { root_logger.error("a task failed: {}", error); });
+    content::follow_new_names(health::OptimizeBackup::rename_mods);
     try {
         write_start_lines(arguments);
         if (const auto exit_code = run_command_line_mode(arguments)) end_process(*exit_code);

@@ -7,9 +7,15 @@
 #include "core/exchange.h"
 #include "core/json_files.h"
 #include "core/language.h"
+#include "core/logger.h"
+#include "instances/instance.h"
 
 namespace qm::content {
 namespace {
+
+constexpr Logger logger{"quelmar_client_lib::content"};
+
+NameFollower name_follower = nullptr;
 
 /// The files, on or off, that the record has of a project in the folder of `kind`.
 std::vector<fs::path> files_of_project(const InstanceId& instance, const TrackedFiles& record,
@@ -40,7 +46,41 @@ void fetch(const RemoteFile& remote, const fs::path& path) {
     }
 }
 
+/// The earlier mods that the new file replaces under another name.
+NewNames new_names_of(const ContentFile& file, const std::vector<Replacement>& earlier) {
+    NewNames names;
+    if (file.kind != ContentKind::Mod) return names;
+    for (const auto& replaced : earlier) {
+        auto before = base_name(file_name_of(replaced.target));
+        if (before != file.name) names.push_back({std::move(before), file.name});
+    }
+    return names;
+}
+
+/// Under the instance's lock.
+void rename_in_instance(const InstanceId& instance, const NewNames& names) {
+    if (names.empty()) return;
+    auto record = instances::load_instance(instance);
+    if (rename_in_profiles(record, names)) instances::save_instance(record);
+}
+
 }  // namespace
+
+void follow_new_names(NameFollower follower) {
+    name_follower = follower;
+}
+
+void name_new_files(const InstanceId& instance, const NewNames& names) {
+    if (names.empty()) return;
+    try {
+        const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
+        rename_in_instance(instance, names);
+    } catch (const std::exception& error) {
+        logger.warn("{}: the mod profiles keep the mods' other names: {}", instance.text(),
+                    error_text(error));
+    }
+    if (name_follower) name_follower(instance, names);
+}
 
 ContentFile place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,
                           const Tracked& entry) {
@@ -66,26 +106,38 @@ ContentFile place_content(const InstanceId& instance, const ContentFile& file, c
             record[tracked_key(file.kind, file.name)] = entry;
         });
     };
-    const std::lock_guard lock{store_lock(tracked_path(instance))};
-    std::vector<Replacement> replacements;
-    for (const auto& path : files_of_project(instance, load_tracked(instance), file.kind, entry.project_id)) {
-        if (!is_target(path)) replacements.push_back({path});
+    NewNames new_names;
+    {
+        // The instance's lock before the record's, as everywhere else: its mod profiles change with the
+        // files.
+        const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
+        const std::lock_guard record_held{store_lock(tracked_path(instance))};
+        std::vector<Replacement> replacements;
+        for (const auto& path :
+             files_of_project(instance, load_tracked(instance), file.kind, entry.project_id)) {
+            if (!is_target(path)) replacements.push_back({path});
+        }
+        if (replacements.empty()) {
+            if (is_needed) fetched.commit(Flush::No);
+            record_it();
+            return placed;
+        }
+        new_names = new_names_of(file, replacements);
+        if (is_needed) replacements.push_back({target, fetched.path()});
+        try {
+            // In one change, because the game does not start with two versions of a mod.
+            exchange_with_record(replacements, tracked_path(instance), [&] {
+                record_it();
+                rename_in_instance(instance, new_names);
+            });
+        } catch (const fs::filesystem_error& error) {
+            // Windows keeps a running game's mods from being moved.
+            if (std::ranges::count(replacements, error.path1(), &Replacement::target) == 0) throw;
+            throw ErrorChain{tr("Soubor {} nejde nahradit — neběží hra?",
+                                "Couldn't replace {} — is the game running?", file_name_of(error.path1()))};
+        }
     }
-    if (replacements.empty()) {
-        if (is_needed) fetched.commit(Flush::No);
-        record_it();
-        return placed;
-    }
-    if (is_needed) replacements.push_back({target, fetched.path()});
-    try {
-        // In one change, because the game does not start with two versions of a mod.
-        exchange_with_record(replacements, tracked_path(instance), record_it);
-    } catch (const fs::filesystem_error& error) {
-        // Windows keeps a running game's mods from being moved.
-        if (std::ranges::count(replacements, error.path1(), &Replacement::target) == 0) throw;
-        throw ErrorChain{tr("Soubor {} nejde nahradit — neběží hra?",
-                            "Couldn't replace {} — is the game running?", file_name_of(error.path1()))};
-    }
+    if (!new_names.empty() && name_follower) name_follower(instance, new_names);
     return placed;
 }
 

@@ -16,11 +16,16 @@ constexpr Logger logger{"quelmar_client_lib::health"};
 }  // namespace
 
 std::optional<fs::path> BackupShelf::newest() const {
-    std::optional<fs::path> last;
-    for (const auto& entry : entries_of(folder_)) {
-        if (!is_staged(entry) && path_exists(entry / essential_)) last = entry;
-    }
-    return last;
+    auto backups = all();
+    if (backups.empty()) return std::nullopt;
+    return std::move(backups.back());
+}
+
+std::vector<fs::path> BackupShelf::all() const {
+    auto backups = entries_of(folder_);
+    std::erase_if(
+        backups, [&](const fs::path& entry) { return is_staged(entry) || !path_exists(entry / essential_); });
+    return backups;
 }
 
 // The name must sort last even for a second run within one second, or after the clock was set back.

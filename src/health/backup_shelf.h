@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "health/game_files.h"
 
@@ -18,6 +19,8 @@ public:
         : folder_{std::move(folder)}, essential_{to_path(essential)} {}
 
     std::optional<fs::path> newest() const;
+    /// Oldest first.
+    std::vector<fs::path> all() const;
 
     /// Lets `fill` write a new backup, and answers where it then lies.
     fs::path add(const std::function<void(const fs::path&)>& fill) const;

@@ -201,5 +201,16 @@ TEST_F(Content, AProfileSwitchesExactlyItsModsOn) {
     EXPECT_EQ(instances::load_instance(id).mod_profile, "");
 }
 
+TEST(ModProfiles, NameANewFileWhereTheyNamedTheOldOne) {
+    Instance record;
+    record.mod_profiles = {
+        {"Off", {"a-1.jar.disabled", "b.jar"}}, {"Both", {"a-1.jar", "a-2.jar"}}, {"Other", {"b.jar"}}};
+    EXPECT_TRUE(rename_in_profiles(record, {{"a-1.jar", "a-2.jar"}}));
+    EXPECT_THAT(record.mod_profiles["Off"], ElementsAre("a-2.jar.disabled", "b.jar"));
+    EXPECT_THAT(record.mod_profiles["Both"], ElementsAre("a-2.jar"));
+    EXPECT_THAT(record.mod_profiles["Other"], ElementsAre("b.jar"));
+    EXPECT_FALSE(rename_in_profiles(record, {{"a-1.jar", "a-2.jar"}}));
+}
+
 }  // namespace
 }  // namespace qm::content

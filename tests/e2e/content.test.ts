@@ -2,7 +2,7 @@ import { unzip } from "../stand-ins/fixtures";
 import { projectId } from "../stand-ins/modrinth";
 import { fabricMod } from "../stand-ins/mods";
 import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
-import { expect } from "./harness";
+import { expect, untilStarted } from "./harness";
 import { addPlayable } from "./playable";
 
 const search = { query: "", kind: "mod", gameVersion: "1.21.4", loader: "quilt", sort: "updated", offset: 0 };
@@ -204,6 +204,55 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
   expect(Object.keys(unzip(home.bytes(snapshot.file)))).toEqual(
     expect.arrayContaining(before.map((file) => `mods/${file}`)),
   );
+});
+
+test("an update names the new file in the mod profiles and in the optimizer's backup", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  const lithium = (number: string) => ({ number, fileName: `lithium-fabric-${number}.jar` });
+  modrinth.publish("lithium", lithium("1.0.0"));
+  modrinth.publish("iris", { number: "1" });
+  expect(await app.invoke("optimize_apply", { ...a, ids: ["mods"] })).toMatchObject({ applied: ["mods"] });
+  await install(app, "iris");
+  await app.invoke("save_mod_profile", { ...a, name: "A" });
+  await app.invoke("toggle_content", { ...a, kind: "mod", file: "lithium-fabric-1.0.0.jar", enabled: false });
+  await app.invoke("save_mod_profile", { ...a, name: "B" });
+  modrinth.publish("lithium", lithium("1.1.0"));
+  modrinth.publish("iris", { number: "2" });
+
+  const { updates } = await app.invoke("check_updates", a);
+  expect(updates).toHaveLength(2);
+  expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([]);
+  await app.invoke("apply_mod_profile", { ...a, name: "B" });
+  expect(modsOf(home)).toEqual(["iris-2.jar", "lithium-fabric-1.1.0.jar.disabled"]);
+  await app.invoke("apply_mod_profile", { ...a, name: "A" });
+  expect(modsOf(home)).toEqual(["iris-2.jar", "lithium-fabric-1.1.0.jar"]);
+
+  const page = await untilStarted(await app.open());
+  await page.locator(".sidebar").getByRole("button", { name: "Instances", exact: true }).click();
+  await page.getByRole("button", { name: "Survival", exact: true }).click();
+  const profilesTab = page.getByRole("tab", { name: "Mod profiles" });
+  await profilesTab.click();
+  const counts = () =>
+    Promise.all(
+      ["A", "B"].map((name) =>
+        page
+          .locator(".row", { has: page.getByText(name, { exact: true }) })
+          .locator(".small.muted")
+          .innerText(),
+      ),
+    );
+  await expect.poll(counts).toEqual(["2 enabled mods", "1 enabled mod"]);
+
+  // The run installed Lithium, so its undo takes the updated file away.
+  await app.invoke("optimize_undo", a);
+  expect(modsOf(home)).toEqual(["iris-2.jar"]);
+  expect(Object.keys(recordOf(home))).toEqual(["mods/iris-2.jar"]);
+  await page.getByRole("tab", { name: "Content" }).click();
+  await profilesTab.click();
+  await expect.poll(counts).toEqual(["1 enabled mod", "1 enabled mod"]);
 });
 
 test("a service that fails hides nothing the other found, and a failed update keeps the old file", async ({

@@ -235,6 +235,7 @@ test.for([
     const modProfiles = { One: mods.slice(0, 1), Few: mods.slice(0, 3), Many: mods };
     const game = addPlayable(machine, { loader: "fabric", ramMb: 8704, modProfiles });
     home.write(game.path("mods/a.jar"), Buffer.alloc(3 * 1024 ** 2));
+    for (const mod of mods.slice(1)) home.write(game.path(`mods/${mod}`), "mod");
     const launcher = await machine.start({ settings: { language: expected.language } });
     const [instances, profiles, settings] = expected.labels;
     const page = await openPage(launcher, instances);

@@ -61,6 +61,26 @@ test("a repair switches on the library that it installs, and nothing else of tha
   expect(machine.home.list(game.path("shaderpacks"))).toEqual(["owo-lib.zip.disabled"]);
 });
 
+test("a mod profile names the version that a repair put in, and the old one again after its undo", async ({
+  machine,
+}) => {
+  const { game, addMixinClash, write, call } = addModded(machine);
+  addMixinClash();
+  write({ "logs/latest.log": MIXIN_FAILURE });
+  const launcher = await machine.start();
+  await call(launcher, "save_mod_profile", { name: "All" });
+  const profile = () => game.record().modProfiles.All;
+  const before = profile();
+  expect(before).toContain("sodium-0.6.jar");
+
+  expect(await call(launcher, "repair_apply", { ids: ["repair-crash"] })).toMatchObject({
+    fixed: ["sodium: 0.6 → 0.5 (matched to iris 1.7)"],
+  });
+  expect(profile()).toEqual(before.map((file: string) => file.replace("sodium-0.6", "sodium-0.5")));
+  await call(launcher, "repair_undo");
+  expect(profile()).toEqual(before);
+});
+
 test("the optimizer plans, applies and undoes from the command line", async ({ machine }) => {
   const { game, modrinth, write, state, jars } = addModded(machine);
   modrinth.add("lib");

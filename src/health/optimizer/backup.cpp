@@ -1,8 +1,11 @@
 #include "health/optimizer/backup.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "content/tracked.h"
 #include "core/json_files.h"
+#include "core/logger.h"
 #include "game/game_options.h"
 #include "game/option_lines.h"
 #include "health/actions.h"
@@ -11,6 +14,7 @@
 namespace qm::health {
 namespace {
 
+constexpr Logger logger{"quelmar_client_lib::health"};
 constexpr auto record_file = "backup.json";
 
 BackupShelf shelf_of(const InstanceId& instance) {
@@ -52,6 +56,18 @@ void enable_again(const fs::path& backup, const fs::path& mod) {
     if (replaced_a_twin) restore_file(backup, twin);
 }
 
+/// False when none of them changed.
+bool rename(Texts& mods, const content::NewNames& names) {
+    bool changed = false;
+    for (auto& mod : mods) {
+        const auto new_name = std::ranges::find(names, mod, &content::NewName::before);
+        if (new_name == names.end()) continue;
+        mod = new_name->after;
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace
 
 OptimizeBackup::OptimizeBackup(const Instance& instance) : record_{.ram_mb = instance.ram_mb} {
@@ -64,7 +80,11 @@ OptimizeBackup::OptimizeBackup(const Instance& instance) : record_{.ram_mb = ins
 }
 
 void OptimizeBackup::write_record(const fs::path& folder) const {
-    replace_file(folder / record_file, pretty_json(to_json<OrderedJson>(record_)));
+    write(folder, record_);
+}
+
+void OptimizeBackup::write(const fs::path& folder, const Record& record) {
+    replace_file(folder / record_file, pretty_json(to_json<OrderedJson>(record)));
 }
 
 void OptimizeBackup::note_installed(Texts file_names) {
@@ -97,6 +117,24 @@ void OptimizeBackup::restore_newest(const InstanceId& instance) {
         if (record.had_sodium) restore_file(backup, game::sodium_options_file(game_folder));
         instances::change_instance(instance, [&](Instance& stored) { stored.ram_mb = record.ram_mb; });
     });
+}
+
+void OptimizeBackup::rename_mods(const InstanceId& instance, const content::NewNames& names) {
+    try {
+        const auto lock = lock_undoable_changes(instance);
+        for (const auto& backup : shelf_of(instance).all()) {
+            try {
+                auto record = from_json<Record>(read_file_checked(backup / record_file));
+                const bool installed = rename(record.installed_files, names);
+                if (rename(record.disabled_files, names) || installed) write(backup, record);
+            } catch (const std::exception& error) {
+                logger.warn("{} keeps the mods' old names: {}", to_text(backup), error_text(error));
+            }
+        }
+    } catch (const std::exception& error) {
+        logger.warn("{}: the optimizer's backups keep the mods' old names: {}", instance.text(),
+                    error_text(error));
+    }
 }
 
 }  // namespace qm::health

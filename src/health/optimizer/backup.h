@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/profiles.h"
 #include "health/game_files.h"
 
 namespace qm::health {
@@ -18,6 +19,9 @@ public:
     static bool exists(const InstanceId& instance);
     /// Undoes the newest run and uses its backup up. After a failure, a second call finishes the work.
     static void restore_newest(const InstanceId& instance);
+    /// Every backup of the instance names the mods' new files in place of the old ones, so that an undo finds
+    /// them. A backup that cannot be read or written keeps its names, with a warning in the log.
+    static void rename_mods(const InstanceId& instance, const content::NewNames& names);
 
 private:
     /// "backup.json".
@@ -39,6 +43,7 @@ private:
     };
 
     void write_record(const fs::path& folder) const;
+    static void write(const fs::path& folder, const Record& record);
 
     Record record_;
     fs::path folder_;

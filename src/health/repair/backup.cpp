@@ -1,6 +1,7 @@
 #include "health/repair/backup.h"
 
 #include "base/files.h"
+#include "content/placement.h"
 #include "content/tracked.h"
 #include "core/json_files.h"
 #include "core/logger.h"
@@ -77,6 +78,23 @@ std::optional<TrackedFiles> mod_entries(const InstanceId& instance) {
     }
 }
 
+/// A mod that the repair replaced by another version takes its old name back wherever the new one stands.
+content::NewNames names_put_back(const TrackedFiles& record, const TrackedFiles& saved,
+                                 const std::set<std::string>& restored) {
+    content::NewNames names;
+    for (const auto& current : record) {
+        const auto file = content::content_file_at(current.first);
+        if (!file || !is_mod_entry(current) || restored.contains(current.first)) continue;
+        for (const auto& [key, entry] : saved) {
+            const auto old_file = content::content_file_at(key);
+            if (old_file && restored.contains(key) && !entry.project_id.empty() &&
+                entry.project_id == current.second.project_id)
+                names.push_back({file->name, old_file->name});
+        }
+    }
+    return names;
+}
+
 /// The mods come first: an undo that stopped for their record would be made again and again, and stop there.
 /// The archives that the backup put back take its entries; one that stays without being in it, because it
 /// could not be deleted, keeps its own, and the prune drops those of the files that are gone.
@@ -85,10 +103,13 @@ void restore_entries(const InstanceId& instance, const fs::path& saved_file,
     if (!is_file(saved_file)) return;
     try {
         const auto saved = from_json<TrackedFiles>(read_file_checked(saved_file));
+        content::NewNames old_names;
         content::change_tracked(instance, [&](TrackedFiles& record) {
+            old_names = names_put_back(record, saved, restored);
             std::erase_if(record, [&](const auto& entry) { return restored.contains(entry.first); });
             record.insert(saved.begin(), saved.end());
         });
+        content::name_new_files(instance, old_names);
     } catch (const std::exception& error) {
         logger.warn("{}: the record of the mods was not restored: {}", instance.text(), error_text(error));
     }

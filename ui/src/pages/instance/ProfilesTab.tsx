@@ -1,13 +1,22 @@
 import { useState } from "react";
 import { Button, Callout, EmptyState, Icon, IconButton, TextInput } from "../../components";
-import { api, type Instance } from "../../host";
+import { api, type ContentEntry, type Instance } from "../../host";
 import { reloadInstances, toast, tr, trCount, useAction } from "../../runtime";
+import { baseName, useContentList } from "./content/useContent";
 import { Row, Rows } from "./rows";
+
+/** The mods of a profile that are installed: what applying it switches on. */
+function installedCount(profile: string[], content: ContentEntry[]) {
+  const named = new Set(profile.map(baseName));
+  const mods = content.filter(({ kind, file }) => kind === "mod" && named.has(baseName(file)));
+  return new Set(mods.map(({ file }) => baseName(file))).size;
+}
 
 export function ProfilesTab({ instance }: { instance: Instance }) {
   const { id } = instance;
   const [newName, setNewName] = useState("");
   const [busy, run] = useAction();
+  const { data: content } = useContentList(id);
 
   const perform = (work: () => Promise<unknown>, success: string) =>
     run(async () => {
@@ -64,11 +73,16 @@ export function ProfilesTab({ instance }: { instance: Instance }) {
             key={name}
             lead={<Icon name="layers" className="muted" />}
             title={name}
-            detail={trCount(
-              mods.length,
-              ["{n} zapnutý mod", "{n} zapnuté mody", "{n} zapnutých modů"],
-              ["{n} enabled mod", "{n} enabled mods"],
-            )}
+            detail={
+              // Until the mods are read, a space that keeps the row's height.
+              content
+                ? trCount(
+                    installedCount(mods, content),
+                    ["{n} zapnutý mod", "{n} zapnuté mody", "{n} zapnutých modů"],
+                    ["{n} enabled mod", "{n} enabled mods"],
+                  )
+                : "\u00a0"
+            }
           >
             {name === instance.modProfile ? (
               <span className="badge green">{tr("Aktivní", "Active")}</span>

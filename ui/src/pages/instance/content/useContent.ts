@@ -28,9 +28,11 @@ export function useFileDrop(instance: string, reload: () => void): boolean {
   return dragging;
 }
 
+/** The name of a file, whether it is switched on or off. */
+export const baseName = (file: string) => file.replace(/(\.disabled)+$/, "");
+
 /** The same for an entry, switched on or off, and for its update. */
-const placeOf = ({ kind, file }: ContentEntry | ContentUpdate) =>
-  `${kind}/${file.replace(/(\.disabled)+$/, "")}`;
+const placeOf = ({ kind, file }: ContentEntry | ContentUpdate) => `${kind}/${baseName(file)}`;
 
 function announce(count: number, problems: string[]) {
   if (problems.length > 0) {
