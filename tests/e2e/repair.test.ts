@@ -1,5 +1,5 @@
 import { fabricMod } from "../stand-ins/mods";
-import { expect, test, waitFor } from "./harness";
+import { expect, gate, test, waitFor } from "./harness";
 import { addModded, MIXIN_FAILURE } from "./troubled-mods";
 
 test("two repairs and two undos leave the mods and their record as they were", async ({ machine }) => {
@@ -138,6 +138,54 @@ test("an edit made while the optimizer downloads is kept", async ({ machine }) =
   await launcher.invoke("update_instance", { instance: { ...game.record(), name: "Renamed" } });
   await optimized;
   expect(game.record()).toMatchObject({ name: "Renamed", ramMb: 3072 });
+});
+
+test("while its game runs an instance is neither deleted nor optimized, and no Play starts during either", async ({
+  machine,
+  home,
+}) => {
+  const { game, modrinth, write, call, state } = addModded(machine);
+  modrinth.add("sodium");
+  write({ "options.txt": "enableVsync:true\n", "saves/Domov/level.dat": "world" });
+  const launcher = await machine.start();
+  await call(launcher, "optimize_apply", { ids: ["opt:enableVsync=false"] });
+  const backups = game.path("../optimize-backups");
+  const before = {
+    ...state(),
+    backups: home.list(backups),
+    world: home.text(game.path("saves/Domov/level.dat")),
+  };
+
+  await game.play(launcher);
+  const asked = modrinth.api.requests.length;
+  const refused = {
+    delete_instance: { id: game.id },
+    optimize_apply: { instance: game.id, ids: ["mods", "opt:enableVsync=true", "ram:1024"] },
+    optimize_undo: { instance: game.id },
+  };
+  for (const [command, args] of Object.entries(refused))
+    expect(await launcher.failure(command, args)).toBe("Close the game first.");
+  expect({
+    ...state(),
+    backups: home.list(backups),
+    world: home.text(game.path("saves/Domov/level.dat")),
+  }).toEqual(before);
+  expect(modrinth.api.requests).toHaveLength(asked);
+  await game.end(launcher);
+
+  const download = gate();
+  modrinth.cdn.fault({ until: download.until });
+  const optimized = call(launcher, "optimize_apply", { ids: ["mods"] });
+  await waitFor("the download", () => modrinth.cdn.requests.length);
+  expect(await launcher.failure("launch_instance", { id: game.id })).toBe("This instance is already running");
+  download.open();
+  expect(await optimized).toMatchObject({ applied: ["mods"] });
+  await call(launcher, "optimize_undo");
+  await call(launcher, "optimize_undo");
+  expect(home.text(game.path("options.txt"))).toBe("enableVsync:true\n");
+  await launcher.invoke("delete_instance", { id: game.id });
+  expect(home.exists(game.path(".."))).toBe(false);
+  expect(await launcher.invoke("running_games")).toEqual([]);
 });
 
 test("optimize_instance installs the loader's whole set", async ({ machine }) => {
