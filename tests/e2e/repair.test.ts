@@ -1,3 +1,4 @@
+import { rmSync } from "node:fs";
 import { fabricMod } from "../stand-ins/mods";
 import { expect, gate, test, waitFor } from "./harness";
 import { addModded, MIXIN_FAILURE } from "./troubled-mods";
@@ -32,6 +33,35 @@ test("two repairs and two undos leave the mods and their record as they were", a
   expect(state()).toEqual(second);
   await call(launcher, "repair_undo");
   expect(state()).toEqual(first);
+});
+
+test("an undo long after its repair puts the mods added since in the trash, and leaves those it cannot", async ({
+  machine,
+  home,
+}) => {
+  const { write, install, call, state, jars } = addModded(machine);
+  write({ "mods/map-1.jar": fabricMod("map", "1"), "mods/map-2.jar": fabricMod("map", "2") });
+  const launcher = await machine.start();
+  const before = state();
+  await call(launcher, "repair_apply", { ids: ["disable:map-1.jar"] });
+
+  const later = { "mods/later.jar": fabricMod("later", "1"), "mods/off.jar.disabled": fabricMod("off", "1") };
+  write(later);
+  install("lithium", "1.0");
+  await call(launcher, "repair_undo");
+  expect(state()).toEqual(before);
+  const trash = "../Trash/files";
+  expect(home.list(trash).sort()).toEqual(["later.jar", "lithium-1.0.jar", "off.jar.disabled"]);
+  expect(home.bytes(`${trash}/later.jar`)).toEqual(Buffer.from(later["mods/later.jar"]));
+
+  // With no trash to take it, a mod stays where it is.
+  rmSync(home.path("../Trash"), { recursive: true });
+  home.write("../Trash", "");
+  await call(launcher, "repair_apply", { ids: [] });
+  write({ "mods/kept.jar": "mine" });
+  await call(launcher, "repair_undo");
+  expect(jars()).toContain("kept.jar");
+  expect(machine.stderr).toMatch(/kept\.jar was not moved to the trash/);
 });
 
 test("a repair switches on the library that it installs, and nothing else of that title", async ({
