@@ -7,6 +7,7 @@
 #include "core/data_dir.h"
 #include "core/data_move.h"
 #include "core/downloads.h"
+#include "core/events.h"
 #include "core/hardware.h"
 #include "core/installation.h"
 #include "core/language.h"
@@ -39,10 +40,13 @@ SystemInfo system_info() {
 }
 
 void save_page_settings(const Settings& settings) {
-    const auto folder = current_settings().data_dir;
+    const auto before = current_settings();
     save_settings_from_page(settings);
+    const auto after = current_settings();
     // Another data folder has accounts of its own, and the social identity is that of the active one.
-    if (current_settings().data_dir != folder) social::spawn_social_relogin();
+    if (after.data_dir != before.data_dir) social::spawn_social_relogin();
+    // The page that saved it draws itself anew; the log window learns of it from this.
+    if (after.language != before.language) emit_json_event("language-changed", after.language);
 }
 
 void log_frontend(const std::string& level, const std::string& message) {
