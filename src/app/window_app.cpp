@@ -99,6 +99,10 @@ void run_window_app(const std::vector<std::string>& arguments, host::HostFactory
             },
         .on_call = on_page_call,
         .on_close_requested = [&](const std::string& label) { return on_close_requested(*host, label); },
+        .on_page_ended =
+            [](const std::string& label, std::string_view reason) {
+                root_logger.warn("the page of window {} ended: {}; loading it again", label, reason);
+            },
     });
 
     run_shutdown();

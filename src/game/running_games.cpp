@@ -10,12 +10,17 @@ namespace qm::game {
 namespace {
 
 struct Game {
-    /// None while the launch is still installing.
+    /// None while the launch is still installing, or while the instance's files are changed.
     std::shared_ptr<platform::Process> process;
     bool stopped_by_player = false;
 };
 
 Guarded<std::map<std::string, Game>> games;
+
+/// False when the instance is in use already.
+bool claim(const std::string& instance) {
+    return games.lock()->try_emplace(instance).second;
+}
 
 }  // namespace
 
@@ -51,8 +56,7 @@ void kill_game(const std::string& instance) {
 }
 
 LaunchClaim::LaunchClaim(std::string instance) : instance_{std::move(instance)} {
-    const bool was_free = games.lock()->try_emplace(instance_).second;
-    if (!was_free) throw ErrorChain{tr("Tahle instance už běží", "This instance is already running")};
+    if (!claim(instance_)) throw ErrorChain{tr("Tahle instance už běží", "This instance is already running")};
 }
 
 LaunchClaim::~LaunchClaim() {
@@ -62,6 +66,14 @@ LaunchClaim::~LaunchClaim() {
 void LaunchClaim::record_game(std::shared_ptr<platform::Process> process) {
     games.lock()->at(instance_).process = std::move(process);
     recorded_ = true;
+}
+
+ClosedGameClaim::ClosedGameClaim(std::string instance) : instance_{std::move(instance)} {
+    if (!claim(instance_)) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
+}
+
+ClosedGameClaim::~ClosedGameClaim() {
+    games.lock()->erase(instance_);
 }
 
 bool stopped_by_player(const std::string& instance) {

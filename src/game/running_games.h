@@ -37,6 +37,19 @@ private:
     bool recorded_ = false;
 };
 
+/// The sole right to change an instance's files while its game is closed, from the check to the end of the
+/// work: a Play meanwhile is refused. Refuses "Close the game first." while a game of it runs or is starting.
+class ClosedGameClaim {
+public:
+    explicit ClosedGameClaim(std::string instance);
+    ClosedGameClaim(const ClosedGameClaim&) = delete;
+    ClosedGameClaim& operator=(const ClosedGameClaim&) = delete;
+    ~ClosedGameClaim();
+
+private:
+    std::string instance_;
+};
+
 /// Whether `kill_game` ended the game of this instance.
 bool stopped_by_player(const std::string& instance);
 

@@ -108,6 +108,10 @@ void Host::close_requested(const std::string& label) {
     });
 }
 
+void Host::page_ended(const std::string& label, std::string_view reason) {
+    if (application_.on_page_ended) application_.on_page_ended(label, reason);
+}
+
 void Host::files_dragged(const std::string& label, const FileDrag& drag) {
     const Json payload = {{"paths", to_json(drag.paths)}, {"position", {{"x", drag.x}, {"y", drag.y}}}};
     emit_to(label, drag_events.at(static_cast<std::size_t>(drag.phase)), compact_json(payload));

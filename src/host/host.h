@@ -31,6 +31,8 @@ struct Application {
     std::function<void(PageCall)> on_call;
     /// Answers whether the window of this label is to go.
     std::function<bool(const std::string&)> on_close_requested;
+    /// The process of a window's page ended, for this reason, and the window loads the page again.
+    std::function<void(const std::string& label, std::string_view reason)> on_page_ended;
 };
 
 enum class Ending { Quit, Restart };
@@ -73,6 +75,7 @@ public:
     /// A message of the page script. It must have come from an embedded page.
     void page_sent(const std::string& label, std::string_view message);
     void close_requested(const std::string& label);
+    void page_ended(const std::string& label, std::string_view reason);
     void files_dragged(const std::string& label, const FileDrag& drag);
 
 protected:

@@ -171,6 +171,27 @@ test("the log window opens on the games already running, and a new run clears it
   await survival.end(launcher);
 });
 
+test("the log window switches its language with the launcher's", async ({ machine }) => {
+  const launcher = await machine.start({ settings: { language: "cs" } });
+  const main = await untilStarted(await launcher.open());
+  await launcher.invoke("open_logs_window");
+  const logs = await launcher.open("logs");
+  const texts = () => logs.locator("body").innerText();
+  await logs.getByPlaceholder("Filtrovat…").waitFor();
+  expect(await texts()).toMatch(/Logy[\s\S]*Log se objeví, až spustíš hru\.[\s\S]*Sledovat/);
+
+  await main.locator(".sidebar").getByRole("button", { name: "Nastavení" }).click();
+  await button(main, "English").click();
+  await logs.getByPlaceholder("Filter…").waitFor();
+  expect(await texts()).toMatch(/Logs[\s\S]*Logs show up once a game starts\.[\s\S]*Follow/);
+  expect(await logs.getByRole("button", { name: "Minimize" }).count()).toBe(1);
+  await screenshot(logs, "logs-switched-en");
+
+  await button(main, "Čeština").click();
+  await logs.getByPlaceholder("Filtrovat…").waitFor();
+  expect(await texts()).toContain("Sledovat");
+});
+
 test("PLAY, the log window and STOP work in the real window", async ({ machine, standIns }) => {
   serveVersionArt(standIns);
   const script = [{ sleep: 1000 }, { event: "Sound engine started" }, "stay" as const];

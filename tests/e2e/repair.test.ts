@@ -1,5 +1,6 @@
+import { rmSync } from "node:fs";
 import { fabricMod } from "../stand-ins/mods";
-import { expect, test, waitFor } from "./harness";
+import { expect, gate, test, waitFor } from "./harness";
 import { addModded, MIXIN_FAILURE } from "./troubled-mods";
 
 test("two repairs and two undos leave the mods and their record as they were", async ({ machine }) => {
@@ -32,6 +33,35 @@ test("two repairs and two undos leave the mods and their record as they were", a
   expect(state()).toEqual(second);
   await call(launcher, "repair_undo");
   expect(state()).toEqual(first);
+});
+
+test("an undo long after its repair puts the mods added since in the trash, and leaves those it cannot", async ({
+  machine,
+  home,
+}) => {
+  const { write, install, call, state, jars } = addModded(machine);
+  write({ "mods/map-1.jar": fabricMod("map", "1"), "mods/map-2.jar": fabricMod("map", "2") });
+  const launcher = await machine.start();
+  const before = state();
+  await call(launcher, "repair_apply", { ids: ["disable:map-1.jar"] });
+
+  const later = { "mods/later.jar": fabricMod("later", "1"), "mods/off.jar.disabled": fabricMod("off", "1") };
+  write(later);
+  install("lithium", "1.0");
+  await call(launcher, "repair_undo");
+  expect(state()).toEqual(before);
+  const trash = "../Trash/files";
+  expect(home.list(trash).sort()).toEqual(["later.jar", "lithium-1.0.jar", "off.jar.disabled"]);
+  expect(home.bytes(`${trash}/later.jar`)).toEqual(Buffer.from(later["mods/later.jar"]));
+
+  // With no trash to take it, a mod stays where it is.
+  rmSync(home.path("../Trash"), { recursive: true });
+  home.write("../Trash", "");
+  await call(launcher, "repair_apply", { ids: [] });
+  write({ "mods/kept.jar": "mine" });
+  await call(launcher, "repair_undo");
+  expect(jars()).toContain("kept.jar");
+  expect(machine.stderr).toMatch(/kept\.jar was not moved to the trash/);
 });
 
 test("a repair switches on the library that it installs, and nothing else of that title", async ({
@@ -158,6 +188,54 @@ test("an edit made while the optimizer downloads is kept", async ({ machine }) =
   await launcher.invoke("update_instance", { instance: { ...game.record(), name: "Renamed" } });
   await optimized;
   expect(game.record()).toMatchObject({ name: "Renamed", ramMb: 3072 });
+});
+
+test("while its game runs an instance is neither deleted nor optimized, and no Play starts during either", async ({
+  machine,
+  home,
+}) => {
+  const { game, modrinth, write, call, state } = addModded(machine);
+  modrinth.add("sodium");
+  write({ "options.txt": "enableVsync:true\n", "saves/Domov/level.dat": "world" });
+  const launcher = await machine.start();
+  await call(launcher, "optimize_apply", { ids: ["opt:enableVsync=false"] });
+  const backups = game.path("../optimize-backups");
+  const before = {
+    ...state(),
+    backups: home.list(backups),
+    world: home.text(game.path("saves/Domov/level.dat")),
+  };
+
+  await game.play(launcher);
+  const asked = modrinth.api.requests.length;
+  const refused = {
+    delete_instance: { id: game.id },
+    optimize_apply: { instance: game.id, ids: ["mods", "opt:enableVsync=true", "ram:1024"] },
+    optimize_undo: { instance: game.id },
+  };
+  for (const [command, args] of Object.entries(refused))
+    expect(await launcher.failure(command, args)).toBe("Close the game first.");
+  expect({
+    ...state(),
+    backups: home.list(backups),
+    world: home.text(game.path("saves/Domov/level.dat")),
+  }).toEqual(before);
+  expect(modrinth.api.requests).toHaveLength(asked);
+  await game.end(launcher);
+
+  const download = gate();
+  modrinth.cdn.fault({ until: download.until });
+  const optimized = call(launcher, "optimize_apply", { ids: ["mods"] });
+  await waitFor("the download", () => modrinth.cdn.requests.length);
+  expect(await launcher.failure("launch_instance", { id: game.id })).toBe("This instance is already running");
+  download.open();
+  expect(await optimized).toMatchObject({ applied: ["mods"] });
+  await call(launcher, "optimize_undo");
+  await call(launcher, "optimize_undo");
+  expect(home.text(game.path("options.txt"))).toBe("enableVsync:true\n");
+  await launcher.invoke("delete_instance", { id: game.id });
+  expect(home.exists(game.path(".."))).toBe(false);
+  expect(await launcher.invoke("running_games")).toEqual([]);
 });
 
 test("optimize_instance installs the loader's whole set", async ({ machine }) => {

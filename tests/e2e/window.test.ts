@@ -1,4 +1,5 @@
 import { execFileSync } from "node:child_process";
+import { readdirSync, readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { png } from "../stand-ins/fixtures";
 import { describe, expect, type RealWindow, test, waitFor } from "./harness";
@@ -6,6 +7,27 @@ import { built } from "./harness/program";
 import { addPlayable } from "./playable";
 
 const TITLE = "Quelmar Client";
+
+/** The web processes that the program started, which show its pages. */
+function pageProcessesOf(window: RealWindow): number[] {
+  const group = window.program.child.pid;
+  return readdirSync("/proc")
+    .filter((name) => /^\d+$/.test(name))
+    .flatMap((pid) => {
+      try {
+        const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+        const [name, rest] = [
+          stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")")),
+          stat.slice(stat.lastIndexOf(")") + 2),
+        ];
+        return name.startsWith("WebKitWebProces") && Number(rest.split(" ")[2]) === group
+          ? [Number(pid)]
+          : [];
+      } catch {
+        return [];
+      }
+    });
+}
 
 /** Covers the launcher's own page, so that a test knows what lies under the pointer. */
 function cover(window: RealWindow, html: string) {
@@ -64,6 +86,28 @@ describe("the real window", () => {
 
     await desktop.xdotool("key", "alt+F4");
     expect(await window.program.exited).toBe(0);
+  });
+
+  test("loads its page again when the page's process ends, and the log says why", async ({
+    machine,
+    home,
+  }) => {
+    const window = await machine.startWindow();
+    const shown = "return document.querySelector('.shell') && !document.querySelector('.start-screen')";
+    await window.waitFor(shown);
+    // The overlay window has one of its own.
+    const ended = pageProcessesOf(window);
+    expect(ended.length).toBeGreaterThan(0);
+    for (const page of ended) process.kill(page, "SIGKILL");
+
+    const warning =
+      / WARN {2}quelmar_client_lib\] the page of window main ended: crashed; loading it again\n/;
+    await waitFor("the warning", () => warning.test(home.text("launcher.log")));
+    // The crash ends the WebDriver session; the page says for itself that it is back.
+    await waitFor("the page again", () =>
+      home.text("launcher.log").split(warning)[1]?.includes(" INFO  ui] first frame drawn"),
+    );
+    expect(pageProcessesOf(window).filter((page) => !ended.includes(page)).length).toBeGreaterThan(0);
   });
 
   test("keeps the pages' storage from one run to the next", async ({ machine }) => {

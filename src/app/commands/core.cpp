@@ -7,6 +7,7 @@
 #include "core/data_dir.h"
 #include "core/data_move.h"
 #include "core/downloads.h"
+#include "core/events.h"
 #include "core/hardware.h"
 #include "core/installation.h"
 #include "core/language.h"
@@ -39,10 +40,13 @@ SystemInfo system_info() {
 }
 
 void save_page_settings(const Settings& settings) {
-    const auto folder = current_settings().data_dir;
+    const auto before = current_settings();
     save_settings_from_page(settings);
+    const auto after = current_settings();
     // Another data folder has accounts of its own, and the social identity is that of the active one.
-    if (current_settings().data_dir != folder) social::spawn_social_relogin();
+    if (after.data_dir != before.data_dir) social::spawn_social_relogin();
+    // The page that saved it draws itself anew; the log window learns of it from this.
+    if (after.language != before.language) emit_json_event("language-changed", after.language);
 }
 
 void log_frontend(const std::string& level, const std::string& message) {
@@ -57,7 +61,7 @@ std::string fetch_image(const std::string& url) {
 void move_unused_data_dir(const std::string& destination) {
     if (game::is_any_in_use()) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
     // Nor may one start meanwhile: it would save its world into the folder that is being emptied.
-    std::deque<game::LaunchClaim> claims;
+    std::deque<game::ClosedGameClaim> claims;
     for (const auto& instance : instances::load_all_instances()) claims.emplace_back(instance.id);
     move_data_dir(destination);
 }

@@ -3,6 +3,7 @@
 #include "app/commands/areas.h"
 #include "base/text.h"
 #include "game/game_log.h"
+#include "game/running_games.h"
 #include "health/optimizer/apply.h"
 #include "health/optimizer/plan.h"
 #include "health/repair/apply.h"
@@ -17,13 +18,20 @@ using namespace health;
 /// Whether a command ends the instance's progress task, however its work turns out.
 enum class Progress { Untouched, Ends };
 
+/// Whether a command may work while a game of the instance runs. The game holds its mods open, and writes
+/// its options when it ends, over what the command put there.
+enum class Playing { Allowed, Refused };
+
 /// `work` on the instance that the first argument names.
-template <Progress progress = Progress::Untouched, class Result, class... Rest>
+template <Progress progress = Progress::Untouched, Playing playing = Playing::Allowed, class Result,
+          class... Rest>
 auto on_instance(Result (*work)(const InstanceId&, Rest...)) {
     return [work](const std::string& instance, Rest... rest) -> Result {
         const InstanceId id{instance};
         std::optional<ProgressTask> task;
         if constexpr (progress == Progress::Ends) task.emplace(instance);
+        std::optional<game::ClosedGameClaim> claim;
+        if constexpr (playing == Playing::Refused) claim.emplace(instance);
         return work(id, rest...);
     };
 }
@@ -55,8 +63,10 @@ void add_health_commands(CommandTable& table) {
 
     table.task("optimize_instance", {"instance"}, on_instance(install_performance_mods));
     table.task("optimize_plan", {"instance"}, on_instance(plan_optimization));
-    table.task("optimize_apply", {"instance", "ids"}, on_instance<Progress::Ends>(apply_optimization));
-    table.task("optimize_undo", {"instance"}, on_instance(undo_optimization));
+    table.task("optimize_apply", {"instance", "ids"},
+               on_instance<Progress::Ends, Playing::Refused>(apply_optimization));
+    table.task("optimize_undo", {"instance"},
+               on_instance<Progress::Untouched, Playing::Refused>(undo_optimization));
 }
 
 }  // namespace qm::app

@@ -1,6 +1,5 @@
 #include "app/commands/areas.h"
 #include "app/create_instance.h"
-#include "core/language.h"
 #include "game/running_games.h"
 #include "instances/backups.h"
 #include "instances/icon.h"
@@ -21,11 +20,16 @@ fs::path snapshot_instance(const InstanceId& instance) {
     return write_snapshot(instance, snapshot_label::by_hand);
 }
 
+// Nor may the game start on a half-restored instance.
 void restore_unless_playing(const std::string& instance, const fs::path& file) {
-    if (game::is_in_use(instance)) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
-    // Nor may the game start on a half-restored instance.
-    const game::LaunchClaim claim{instance};
+    const game::ClosedGameClaim claim{instance};
     restore_backup(instance, file);
+}
+
+// A game holds its files open, and would go on writing its world into a folder that is gone.
+void delete_unless_playing(const std::string& id) {
+    const game::ClosedGameClaim claim{id};
+    remove_instance_dir(id);
 }
 
 }  // namespace
@@ -39,7 +43,7 @@ void add_instance_commands(CommandTable& table) {
     table.task("instance_last_place", {"id"}, instance_last_place);
     table.task("create_instance", {"instance", "packs", "optimize"}, create_instance);
     table.task("duplicate_instance", {"id"}, duplicate_instance);
-    table.task("delete_instance", {"id"}, remove_instance_dir);
+    table.task("delete_instance", {"id"}, delete_unless_playing);
 
     table.task("list_worlds", {"instance"}, read_worlds);
     table.task("backup_world", {"instance", "world"}, make_world_backup);

@@ -1,11 +1,13 @@
 #include "health/repair/backup.h"
 
 #include "base/files.h"
+#include "content/kinds.h"
 #include "content/placement.h"
 #include "content/tracked.h"
 #include "core/json_files.h"
 #include "core/logger.h"
 #include "health/backup_shelf.h"
+#include "platform/file_manager.h"
 
 namespace qm::health {
 namespace {
@@ -44,9 +46,29 @@ std::set<std::string> keys_of(const std::vector<fs::path>& archives) {
     return keys;
 }
 
+/// A backup never expires, so what was added since may be weeks of the player's own installs: it goes where
+/// they can still get it back. What cannot be moved there stays, with a warning.
+void move_to_trash_or_warn(const fs::path& file) {
+    try {
+        platform::move_to_recycle_bin(file);
+    } catch (const std::exception& error) {
+        logger.warn("{} was not moved to the trash: {}", to_text(file), error_text(error));
+    }
+}
+
+/// A mod that the repair switched off, or the player since, and whose copy went back under its other name:
+/// nothing is lost without it.
+bool is_twin_of_restored(const fs::path& archive, const std::set<fs::path>& restored) {
+    const auto name = file_name_of(archive);
+    const auto twin = to_path(content::switched_name(name, content::is_switched_off(name)));
+    if (!restored.contains(twin)) return false;
+    const auto bytes = try_read_file(archive);
+    return bytes && bytes == try_read_file(archive.parent_path() / twin);
+}
+
 /// The copies go back first, so that the mods folder never holds fewer mods than it did: on Windows a jar
 /// that a running game holds open cannot be replaced, which stops the undo there and leaves the backup for
-/// another try. What was added since and cannot be deleted is passed over, with a warning.
+/// another try. What was added since goes to the trash.
 void restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) {
     std::set<fs::path> saved_names;
     for (const auto& copy : saved) {
@@ -61,7 +83,12 @@ void restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) 
                     error_text(error));
     }
     for (const auto& archive : present) {
-        if (!saved_names.contains(archive.filename())) delete_or_warn(archive);
+        if (saved_names.contains(archive.filename())) continue;
+        if (is_twin_of_restored(archive, saved_names)) {
+            delete_or_warn(archive);
+        } else {
+            move_to_trash_or_warn(archive);
+        }
     }
 }
 

@@ -50,8 +50,9 @@ void make_see_through(GtkWidget* window, WebKitWebView* view) {
 
 FramelessWindow::FramelessWindow(Host& host, WebEngine& engine, const WindowOptions& options)
     : window_{make_toplevel(options)},
-      view_{engine.make_view(options,
-                             [&host, label = options.label](auto text) { host.page_sent(label, text); })} {
+      view_{engine.make_view(
+          options, [&host, label = options.label](auto text) { host.page_sent(label, text); },
+          [&host, label = options.label](auto reason) { host.page_ended(label, reason); })} {
     gtk_window_set_title(window_, options.title.c_str());
     gtk_window_set_decorated(window_, FALSE);
     gtk_window_set_default_size(window_, options.size.width, options.size.height);

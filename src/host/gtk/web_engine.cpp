@@ -100,12 +100,22 @@ void connect_page_script(WebKitWebView* view, std::function<void(std::string_vie
             [content] { webkit_user_content_manager_unregister_script_message_handler(content, "quelmar"); });
 }
 
+std::string_view termination_reason(WebKitWebProcessTerminationReason reason) {
+    switch (reason) {
+        case WEBKIT_WEB_PROCESS_CRASHED: return "crashed";
+        case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT: return "over its memory limit";
+        case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return "ended by the program";
+    }
+    return "ended";
+}
+
 }  // namespace
 
 WebEngine::WebEngine() : context_{make_context()} {}
 
 WebKitWebView* WebEngine::make_view(const WindowOptions& options,
-                                    std::function<void(std::string_view)> on_message) {
+                                    std::function<void(std::string_view)> on_message,
+                                    std::function<void(std::string_view reason)> on_page_ended) {
     const bool automated =
         options.label == main_label && platform::environment_variable("QM_AUTOMATION") == "1";
     const ObjectPtr<WebKitUserContentManager> content{webkit_user_content_manager_new()};
@@ -122,7 +132,10 @@ WebKitWebView* WebEngine::make_view(const WindowOptions& options,
     connect(view, "permission-request", allow_clipboard);
     // Without its page a frameless window could not even be closed.
     connect(view, "web-process-terminated",
-            [view](WebKitWebProcessTerminationReason) { webkit_web_view_reload(view); });
+            [view, on_page_ended = std::move(on_page_ended)](WebKitWebProcessTerminationReason reason) {
+                on_page_ended(termination_reason(reason));
+                webkit_web_view_reload(view);
+            });
     if (automated) offer_to_automation(view);
 
     webkit_web_view_load_uri(view, (std::string{page_address} + options.page).c_str());

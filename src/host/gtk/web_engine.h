@@ -15,8 +15,10 @@ class WebEngine {
 public:
     WebEngine();
 
-    /// A view that shows the window's page and never leaves the embedded ones.
-    WebKitWebView* make_view(const WindowOptions& options, std::function<void(std::string_view)> on_message);
+    /// A view that shows the window's page and never leaves the embedded ones. When the page's process
+    /// ends, the view says why through `on_page_ended` and loads the page again.
+    WebKitWebView* make_view(const WindowOptions& options, std::function<void(std::string_view)> on_message,
+                             std::function<void(std::string_view reason)> on_page_ended);
 
 private:
     void offer_to_automation(WebKitWebView* view);

@@ -95,6 +95,21 @@ struct ProcessFailedEventArgs : IUnknown {
     Kind process_failed_kind() { return value_from_slot<Kind>(this, 3); }
 };
 
+/// Newer runtimes also say why the process ended.
+struct ProcessFailedEventArgs2 : IUnknown {
+    static constexpr GUID iid = guid("4dab9422-46fa-4c3e-a5d2-41d2071d3680");
+    enum class Reason : INT32 {
+        Unexpected = 0,
+        Unresponsive = 1,
+        Terminated = 2,
+        Crashed = 3,
+        LaunchFailed = 4,
+        OutOfMemory = 5,
+    };
+
+    Reason reason() { return value_from_slot<Reason>(this, 4); }
+};
+
 struct Core : IUnknown {
     template <class Args>
     using On = std::function<void(Args&)>;

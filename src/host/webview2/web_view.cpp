@@ -32,6 +32,33 @@ void drop_browser_habits(const ComPtr<Settings>& settings) {
     }
 }
 
+std::string_view reason_text(ProcessFailedEventArgs2::Reason reason) {
+    using enum ProcessFailedEventArgs2::Reason;
+    switch (reason) {
+        case Crashed: return "crashed";
+        case OutOfMemory: return "over its memory limit";
+        case Terminated: return "ended from outside";
+        case Unresponsive: return "stopped answering";
+        case LaunchFailed: return "could not start";
+        case Unexpected: break;
+    }
+    return "ended unexpectedly";
+}
+
+/// Why the process ended, as far as the runtime tells.
+std::string failure_reason(ProcessFailedEventArgs& failure) {
+    std::string reason = "ended";
+    try {
+        if (const auto detailed = query<ProcessFailedEventArgs2>(&failure))
+            reason = reason_text(detailed->reason());
+        if (failure.process_failed_kind() == ProcessFailedEventArgs::Kind::BrowserExited)
+            reason = "browser process " + reason;
+    } catch (const std::exception&) {
+        // The page is loaded again all the same.
+    }
+    return reason;
+}
+
 }  // namespace
 
 WebView::WebView(Host& host, ComPtr<Environment> environment, HWND window, WindowOptions options,
@@ -123,8 +150,8 @@ void WebView::listen() {
     });
     core_->add_process_failed([&host = host_, weak = weak_from_this()](ProcessFailedEventArgs& failure) {
         // Later, because a view is not to be replaced from inside its own event.
-        host.post([weak, kind = failure.process_failed_kind()] {
-            if (const auto self = weak.lock()) self->recover(kind);
+        host.post([weak, kind = failure.process_failed_kind(), reason = failure_reason(failure)] {
+            if (const auto self = weak.lock()) self->recover(kind, reason);
         });
     });
 }
@@ -144,11 +171,13 @@ void WebView::load_page() {
 
 // Without its page a frameless window could not even be closed. From the end of any other of its processes
 // the runtime recovers by itself.
-void WebView::recover(ProcessFailedEventArgs::Kind failure) {
+void WebView::recover(ProcessFailedEventArgs::Kind failure, const std::string& reason) {
     if (!core_) return;
     if (failure == ProcessFailedEventArgs::Kind::RendererExited) {
+        host_.page_ended(options_.label, reason);
         core_->reload();
     } else if (failure == ProcessFailedEventArgs::Kind::BrowserExited) {
+        host_.page_ended(options_.label, reason);
         close();
         start();
     }

@@ -34,7 +34,7 @@ private:
     void attach(Controller* controller);
     void listen();
     void load_page();
-    void recover(ProcessFailedEventArgs::Kind failure);
+    void recover(ProcessFailedEventArgs::Kind failure, const std::string& reason);
     void close();
 
     Host& host_;

@@ -142,7 +142,7 @@ TEST_F(StuckUndo, ARepairUndoPutsTheModsBackWhenItCannotListTheirFolder) {
     EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
 }
 
-TEST_F(StuckUndo, ARepairUndoGoesOnPastAnAddedModThatCannotBeDeleted) {
+TEST_F(StuckUndo, ARepairUndoGoesOnPastAnAddedModThatCannotBeMovedToTheTrash) {
     if (geteuid() != 0) GTEST_SKIP() << "only the administrator can give a file to another user";
     apply_repairs(id, {"disable:a.jar"});
     write_file(mods / "added.jar", "since");
@@ -157,7 +157,8 @@ TEST_F(StuckUndo, ARepairUndoGoesOnPastAnAddedModThatCannotBeDeleted) {
         undo_with([&] { undo_repairs(id); }, mods, fs::perms::all | fs::perms::sticky_bit);
     EXPECT_EQ(error, "no error");
     EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"added.jar", "since"}}));
-    EXPECT_THAT(logged, HasSubstr("added.jar was not deleted: Operation not permitted"));
+    EXPECT_THAT(logged, AllOf(HasSubstr("added.jar was not moved to the trash"),
+                              HasSubstr("Operation not permitted")));
     EXPECT_EQ(entries(), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));
     EXPECT_EQ(error_of([&] { undo_repairs(id); }), "Nothing to undo");
 }

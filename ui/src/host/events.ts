@@ -11,6 +11,8 @@ export interface HostEvents {
   downloads: DownloadEntry[];
   toast: { text: string; kind?: "info" | "success" | "error" };
   "instances-changed": null;
+  /** The language that the settings switched to. */
+  "language-changed": string;
 
   "low-disk": number;
   "compat-fixed": { instance: string; fixed: string[] };

@@ -1,7 +1,7 @@
 import { useMemo, useState } from "react";
 import { IconButton, LogBox, SearchField, WindowButtons } from "../../components";
 import { api, openOrReveal } from "../../host";
-import { cx, type LogLine, tr, useAsync } from "../../runtime";
+import { cx, type LogLine, setLang, tr, useAsync, useHostEvent } from "../../runtime";
 import { type LogTab, useGameLogs } from "./useGameLogs";
 import "./logs.css";
 
@@ -46,8 +46,18 @@ function TabStrip({ tabs, selected, onSelect }: TabStripProps) {
   );
 }
 
+/** The launcher window can switch the language at any time, and this window follows it at once. */
+function useLanguageOfLauncher() {
+  const [, setShown] = useState<string>();
+  useHostEvent("language-changed", (language) => {
+    setLang(language);
+    setShown(language);
+  });
+}
+
 /** The live output of the games, in a window of its own. */
 export function LogsWindow() {
+  useLanguageOfLauncher();
   const { tabs, selected, select } = useGameLogs();
   const [filter, setFilter] = useState("");
   const [follow, setFollow] = useState(true);
