@@ -1,6 +1,6 @@
 import { Discord } from "../../stand-ins/discord";
 import { Obs } from "../../stand-ins/obs";
-import { expect, test, waitFor } from "../harness";
+import { describe, expect, test, waitFor } from "../harness";
 import { addPlayable } from "../playable";
 
 const installation = { discordAppId: "1234", websiteUrl: "https://quelmar.test" };
@@ -19,6 +19,62 @@ test("OBS switches the scene and records for as long as the game runs", async ({
   ]);
   await game.end(launcher);
   expect(obs.requests).toEqual([["StopRecord", {}]]);
+  expect(launcher.events("toast")).toEqual([]);
+});
+
+describe("what OBS did not do at a game's start is told, and the game runs all the same", () => {
+  const cases = [
+    {
+      what: "a recording already running",
+      obs: { recording: true },
+      settings: { obsScene: "Gameplay" },
+      told: ["OBS: couldn't start recording: a recording is already running"],
+    },
+    {
+      what: "an unknown scene, in Czech",
+      obs: {},
+      settings: { obsScene: "Nope", language: "cs" },
+      told: ["OBS: scéna se nepřepnula: No source was found by the name of `Nope`."],
+    },
+    {
+      what: "both",
+      obs: { recording: true },
+      settings: { obsScene: "Nope" },
+      told: [
+        "OBS: couldn't switch the scene: No source was found by the name of `Nope`.",
+        "OBS: couldn't start recording: a recording is already running",
+      ],
+    },
+  ];
+  test.for(cases)("$what", async ({ obs: state, settings, told }, { machine, home }) => {
+    const obs = Object.assign(await Obs.start(), state);
+    const game = addPlayable(machine);
+    const launcher = await machine.start({ settings: { ...recordingWith(obs.url), ...settings } });
+
+    await game.play(launcher);
+    await expect.poll(() => launcher.events("toast")).toEqual(told.map((text) => ({ text, kind: "error" })));
+    expect(await launcher.invoke("running_games")).toEqual([game.id]);
+    const warnings = home
+      .text("launcher.log")
+      .split("\n")
+      .filter((line) => /WARN.*OBS: /.test(line));
+    expect(warnings).toHaveLength(told.length);
+  });
+
+  test.for([
+    ["en", "OBS: couldn't start recording: OBS isn't running, or its WebSocket server is off"],
+    ["cs", "OBS: nahrávání se nespustilo: OBS neběží, nebo nemá zapnutý WebSocket server"],
+  ])("OBS not running, %s", async ([language, text], { machine }) => {
+    const game = addPlayable(machine);
+    const launcher = await machine.start({ settings: { ...recordingWith("ws://127.0.0.1:1"), language } });
+
+    await game.play(launcher);
+    expect(await launcher.event("toast")).toEqual({ text, kind: "error" });
+    expect(await launcher.invoke("running_games")).toEqual([game.id]);
+    // Nothing to stop at the exit, and nothing more to say.
+    await game.end(launcher);
+    expect(launcher.events("toast")).toHaveLength(1);
+  });
 });
 
 test("the game counts as running until the steps at its exit are done", async ({ machine }) => {
@@ -89,7 +145,10 @@ test("a mute OBS and a mute Discord do not hang Play", async ({ machine, home })
   expect((await launcher.invoke("clips_status")).gameRunning).toBe(true);
 });
 
-test("with none of the programs present, the log says nothing of them", async ({ machine, home }) => {
+test("with none of the programs present, the log says nothing of them but of the recording asked for", async ({
+  machine,
+  home,
+}) => {
   const game = addPlayable(machine, { script: [] });
   home.write("tessarin.token", "from an earlier run");
   const launcher = await machine.start({ installation, settings: recordingWith("ws://127.0.0.1:1") });
@@ -101,5 +160,11 @@ test("with none of the programs present, the log says nothing of them", async ({
   await game.playToEnd(launcher);
   expect(await launcher.invoke("media_state")).toBeNull();
   expect(await launcher.invoke("tessarin_status")).toMatchObject({ registered: true, available: false });
-  expect(home.text("launcher.log")).not.toMatch(/\bOBS\b|discord|tessarin|media|refused/i);
+  // The start's warning, and the page's note of its toast.
+  const lines = home.text("launcher.log").split("\n");
+  const warnings = lines.filter((line) => /WARN.*OBS: StartRecord at the game's start failed: /.test(line));
+  expect(warnings).toHaveLength(2);
+  expect(lines.filter((line) => !line.includes("OBS: ")).join("\n")).not.toMatch(
+    /\bOBS\b|discord|tessarin|media|refused/i,
+  );
 });
