@@ -1,3 +1,4 @@
+import { utimesSync } from "node:fs";
 import { Discord } from "../../stand-ins/discord";
 import { Obs } from "../../stand-ins/obs";
 import { describe, expect, test, waitFor } from "../harness";
@@ -166,5 +167,72 @@ test("with none of the programs present, the log says nothing of them but of the
   expect(warnings).toHaveLength(2);
   expect(lines.filter((line) => !line.includes("OBS: ")).join("\n")).not.toMatch(
     /\bOBS\b|discord|tessarin|media|refused/i,
+  );
+});
+
+describe("in the real window", () => {
+  const runs = [
+    { language: "en", width: 1920, height: 1080, streamerMode: false },
+    { language: "cs", width: 1920, height: 1080, streamerMode: false },
+    { language: "en", width: 1366, height: 768, streamerMode: true },
+    { language: "cs", width: 1366, height: 768, streamerMode: true },
+  ];
+  test.for(runs)(
+    "the player learns of the recording and the backups that failed, $language at $width, streamer mode $streamerMode",
+    async ({ language, width, height, streamerMode }, { machine, home }) => {
+      const obs = Object.assign(await Obs.start(), { recording: true });
+      const game = addPlayable(machine);
+      for (const [age, world] of ["Hrad", "Farma"].entries()) {
+        home.write(game.path(`saves/${world}/level.dat`), world);
+        utimesSync(game.path(`saves/${world}/level.dat`), 1e9 - age, 1e9 - age);
+      }
+      home.write("backups/survival", "not a folder");
+      await machine.desktop({ width, height });
+      const settings = {
+        ...recordingWith(obs.url),
+        language,
+        streamerMode,
+        backupOnExit: true,
+        onLaunch: "keep",
+        logWindowOnLaunch: false,
+      };
+      const window = await machine.startWindow({ settings });
+      await window.waitFor(
+        "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+      );
+      await window.invoke("host:window.toggle_maximize");
+      await window.waitFor(`return innerHeight === ${height}`);
+      const inLanguage = (cs: string, en: string) => (language === "cs" ? cs : en);
+      const shot = `game-hooks-${language}-${width}`;
+      const toastText = () =>
+        window.evaluate<string[]>(
+          "return [...document.querySelectorAll('.toast.error')].map((it) => it.textContent)",
+        );
+
+      await window.click(`.sidebar [aria-label='${inLanguage("Instance", "Instances")}']`);
+      await window.click("//button[normalize-space()='Survival']");
+      await window.click(".instance-banner .play");
+      const recording = inLanguage(
+        "OBS: nahrávání se nespustilo: nahrávání už běží",
+        "OBS: couldn't start recording: a recording is already running",
+      );
+      await window.waitForText(recording);
+      // The toast is read once the card of the start has gone.
+      await window.waitFor("return !document.querySelector('.launch-backdrop')");
+      await window.screenshot(`${shot}-start`);
+      expect(await window.invoke("running_games")).toEqual([game.id]);
+
+      home.write(game.path("stand-in.exit"), "0");
+      const names = streamerMode ? "••••••, ••••••" : "Hrad, Farma";
+      const backups = inLanguage(
+        `Survival: některé světy se nepodařilo zálohovat (2): ${names}. Podrobnosti jsou v logu.`,
+        `Survival: some worlds couldn't be backed up (2): ${names}. The log has the details.`,
+      );
+      await window.waitForText(backups);
+      await window.screenshot(`${shot}-exit`);
+      expect(await toastText()).toEqual([recording, backups]);
+      if (streamerMode)
+        expect(await window.evaluate("return document.body.textContent")).not.toMatch(/Hrad|Farma/);
+    },
   );
 });
