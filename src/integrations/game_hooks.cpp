@@ -2,7 +2,9 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "core/events.h"
 #include "core/language.h"
+#include "core/logger.h"
 #include "core/net/tcp.h"
 #include "core/settings.h"
 #include "integrations/discord.h"
@@ -10,6 +12,8 @@
 
 namespace qm::integrations {
 namespace {
+
+constexpr Logger logger{"integrations"};
 
 std::string_view loader_display_name(std::string_view loader) {
     constexpr std::pair<std::string_view, std::string_view> names[] = {
@@ -36,6 +40,38 @@ std::vector<ObsRequest> requests_at_start(const Settings& settings) {
     return requests;
 }
 
+/// The player asked for it, so they learn that it did not happen. The game starts all the same.
+void tell_of_failure(const ObsRequest& request, const std::string& reason, std::string_view detail = {}) {
+    logger.warn("OBS: {} at the game's start failed: {}{}", request.type, reason, detail);
+    const auto text =
+        request.type == "StartRecord"
+            ? tr("OBS: nahrávání se nespustilo: {}", "OBS: couldn't start recording: {}", reason)
+            : tr("OBS: scéna se nepřepnula: {}", "OBS: couldn't switch the scene: {}", reason);
+    emit_json_event("toast", Json{{"text", text}, {"kind", "error"}});
+}
+
+void drive_obs(const std::vector<ObsRequest>& requests) {
+    std::vector<Json> replies;
+    // When nothing happened, the recording, if asked for, is what the player misses most.
+    try {
+        replies = obs_requests(requests);
+    } catch (const NobodyListens& error) {
+        return tell_of_failure(requests.back(),
+                               tr("OBS neběží, nebo nemá zapnutý WebSocket server",
+                                  "OBS isn't running, or its WebSocket server is off"),
+                               fmt::format(" ({})", error_text(error)));
+    } catch (const std::exception& error) {
+        return tell_of_failure(requests.back(), error_text(error));
+    }
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        try {
+            obs_accepted(replies, index);
+        } catch (const std::exception& error) {
+            tell_of_failure(requests[index], error_text(error));
+        }
+    }
+}
+
 void attempt(const std::function<void()>& step) {
     try {
         step();
@@ -52,7 +88,7 @@ void integrations_game_started(const instances::Instance& instance, bool on_serv
         attempt([&] { discord_presence(activity_of(instance, on_server && !settings.streamer_mode)); });
     // Nothing to ask opens no connection.
     if (const auto requests = requests_at_start(settings); settings.obs_enabled && !requests.empty())
-        attempt([&] { obs_requests(requests); });
+        drive_obs(requests);
 }
 
 void integrations_game_exited() {

@@ -57,6 +57,15 @@ void identify(const WebSocket& socket, const std::string& password) {
     send(socket, Op::Identify, identity);
 }
 
+/// What OBS means by the codes with which it refuses without a comment.
+std::string refusal_reason(std::int64_t code) {
+    switch (code) {
+        case 207: return tr("OBS ještě není připravený", "OBS isn't ready yet");
+        case 500: return tr("nahrávání už běží", "a recording is already running");
+        default: return tr("OBS požadavek odmítl (kód {})", "OBS refused the request (code {})", code);
+    }
+}
+
 }  // namespace
 
 std::vector<Json> obs_requests(const std::vector<ObsRequest>& requests) try {
@@ -76,6 +85,19 @@ std::vector<Json> obs_requests(const std::vector<ObsRequest>& requests) try {
     return replies;
 } catch (const TimedOut&) {
     throw ErrorChain{tr("OBS neodpověděl", "OBS didn't respond")};
+}
+
+void obs_accepted(const std::vector<Json>& replies, std::size_t request) {
+    static const Json none;
+    const auto id = std::to_string(request);
+    auto reply =
+        std::ranges::find_if(replies, [&](const Json& it) { return text_at(it, "requestId") == id; });
+    if (reply == replies.end() && request < replies.size()) reply = replies.begin() + request;
+    const auto& status = json_at(reply != replies.end() ? *reply : none, "requestStatus");
+    if (as_bool(json_at(status, "result")) == true) return;
+    auto comment = text_at(status, "comment");
+    if (trim(comment).empty()) comment = refusal_reason(as_integer(json_at(status, "code")).value_or(0));
+    throw ErrorChain{std::move(comment)};
 }
 
 std::vector<std::string> obs_scene_names() {

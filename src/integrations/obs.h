@@ -17,6 +17,10 @@ struct ObsRequest {
 /// also those that refuse.
 std::vector<Json> obs_requests(const std::vector<ObsRequest>& requests);
 
+/// Throws OBS's refusal of the request at this place of the batch, with OBS's comment as the reason. The
+/// reply is the one that names the request; OBS that names none is taken to answer in order.
+void obs_accepted(const std::vector<Json>& replies, std::size_t request);
+
 /// From the top of the list that OBS shows.
 std::vector<std::string> obs_scene_names();
 

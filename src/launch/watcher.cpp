@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "base/text.h"
 #include "clips/games.h"
+#include "core/events.h"
+#include "core/language.h"
 #include "core/logger.h"
 #include "core/settings.h"
 #include "game/game_log.h"
@@ -63,28 +66,44 @@ std::vector<std::string> final_output(const StartedGame& started) {
     return game::game_logs(started.instance);
 }
 
-/// False when the instance is gone.
-bool add_play_time(const std::string& id, std::uint64_t seconds) {
-    bool found = false;
+/// The instance's name, or nothing when the instance is gone.
+std::optional<std::string> add_play_time(const std::string& id, std::uint64_t seconds) {
+    std::optional<std::string> name;
     try {
         instances::change_instance(id, [&](instances::Instance& instance) {
-            found = true;
+            name = instance.name;
             instance.playtime_secs += seconds;
         });
     } catch (const std::exception& error) {
-        if (found) logger.warn("cannot record the play time of {}: {}", id, error_text(error));
+        if (name) logger.warn("cannot record the play time of {}: {}", id, error_text(error));
     }
-    return found;
+    return name;
 }
 
-void back_up_worlds(const std::string& id) {
+constexpr std::size_t worlds_in_a_toast = 5;
+
+/// One world that fails does not cost the others their backups. The player learns which ones have none.
+void back_up_worlds(const std::string& id, const std::string& name) {
+    std::vector<std::string> failed;
     for (const auto& world : instances::read_worlds(id)) {
         try {
             instances::make_world_backup(id, world.name);
         } catch (const std::exception& error) {
             logger.warn("backup of world {} of {} failed: {}", world.name, id, error_text(error));
+            failed.push_back(world.name);
         }
     }
+    if (failed.empty()) return;
+    auto shown = failed;
+    if (shown.size() > worlds_in_a_toast) {
+        shown.resize(worlds_in_a_toast);
+        shown.emplace_back("…");
+    }
+    const auto text = tr("{}: některé světy se nepodařilo zálohovat ({}): {}. Podrobnosti jsou v logu.",
+                         "{}: some worlds couldn't be backed up ({}): {}. The log has the details.", name,
+                         failed.size(), join(shown, ", "));
+    // World names are what streamer mode hides.
+    emit_json_event("toast", Json{{"text", text}, {"kind", "error"}, {"private", failed}});
 }
 
 }  // namespace
@@ -102,13 +121,13 @@ void run_game_watcher(const StartedGame& started) {
             exit.crash = health::analyze_crash_files(lines, instances::game_dir(id));
     });
 
-    bool instance_exists = false;
-    absorbing("play time", id, [&] { instance_exists = add_play_time(id, exit.seconds); });
+    std::optional<std::string> name;
+    absorbing("play time", id, [&] { name = add_play_time(id, exit.seconds); });
     // Also for an instance that is gone, or OBS would go on recording.
     absorbing("hooks", id, integrations::integrations_game_exited);
     // While the game still counts as running, so that no new start changes the worlds under the backup.
     absorbing("exit backup", id, [&] {
-        if (instance_exists && current_settings().backup_on_exit) back_up_worlds(id);
+        if (name && current_settings().backup_on_exit) back_up_worlds(id, *name);
     });
     absorbing("clip recorder", id, clips::clips_game_exited);
     game::forget_game(id);

@@ -1,4 +1,4 @@
-import { copyFileSync, existsSync, readFileSync, rmSync, statSync } from "node:fs";
+import { copyFileSync, existsSync, readFileSync, rmSync, statSync, utimesSync } from "node:fs";
 import { basename } from "node:path";
 import { Microsoft } from "../stand-ins/microsoft";
 import { Modrinth } from "../stand-ins/modrinth";
@@ -245,9 +245,50 @@ test("one world that cannot be backed up at the exit does not cost the others th
   // No archive can be named after the middle one.
   for (const world of ["First", "x".repeat(250), "Last"])
     home.write(game.path(`saves/${world}/level.dat`), "level");
-  await game.playToEnd(await machine.start({ settings: { backupOnExit: true } }));
+  const launcher = await machine.start({ settings: { backupOnExit: true } });
+  await game.playToEnd(launcher);
   expect(home.list("backups/survival/worlds").map((name) => name.split("__")[0])).toEqual(["First", "Last"]);
   expect(home.text("launcher.log")).toContain("backup of world xxx");
+  const failed = "x".repeat(250);
+  expect(launcher.events("toast")).toEqual([
+    {
+      text: `Survival: some worlds couldn't be backed up (1): ${failed}. The log has the details.`,
+      kind: "error",
+      private: [failed],
+    },
+  ]);
+
+  rmSync(game.path(`saves/${failed}`), { recursive: true });
+  await game.playToEnd(launcher);
+  expect(launcher.events("toast")).toHaveLength(1);
+});
+
+test("worlds that a backups folder which cannot be written leaves without backups are named after the game", async ({
+  machine,
+  home,
+}) => {
+  const game = addPlayable(machine, { script: [] });
+  const worlds = ["Á", "B", "C", "D", "E", "F", "G"];
+  for (const [age, world] of worlds.entries()) {
+    home.write(game.path(`saves/${world}/level.dat`), world);
+    // The last played first.
+    utimesSync(game.path(`saves/${world}/level.dat`), 1e9 - age, 1e9 - age);
+  }
+  // Not even the folder of the archives can be made, whoever runs the launcher.
+  home.write("backups/survival", "a file");
+  const launcher = await machine.start({ settings: { backupOnExit: true, language: "cs" } });
+
+  const exit = await game.playToEnd(launcher);
+  expect(exit).toMatchObject({ code: 0, crash: null });
+  const [told] = launcher.events("toast");
+  expect(told).toEqual({
+    text: "Survival: některé světy se nepodařilo zálohovat (7): Á, B, C, D, E, …. Podrobnosti jsou v logu.",
+    kind: "error",
+    private: worlds,
+  });
+  expect(launcher.events("toast")).toHaveLength(1);
+  for (const world of worlds) expect(home.text(game.path(`saves/${world}/level.dat`))).toBe(world);
+  expect(home.text("backups/survival")).toBe("a file");
 });
 
 test("the game outlives a launcher that closes", async ({ machine }) => {

@@ -27,6 +27,9 @@ export class Obs {
   readonly closings: { code: number; answered: boolean }[] = [];
   /** For the next connections in turn: each request takes OBS 7 s, and it sends one of these every 2 s. */
   readonly slowly: SignOfLife[] = [];
+  /** Set by the start and the stop of a recording, as OBS's own button would. */
+  recording = false;
+  programScene = "Gameplay";
   /** Accepts connections and never says a word. */
   mute = false;
   /** How long OBS takes to answer a closing message. */
@@ -64,13 +67,12 @@ export class Obs {
       }
       if (op !== 6 || !identified) return socket.close(AUTHENTICATION_FAILED);
       this.requests.push([d.requestType, d.requestData]);
-      const scenes = this.scenes.map((sceneName) => ({ sceneName })).reverse();
       const answer = () => {
         send(5, { eventType: "StudioModeStateChanged" });
         send(7, {
+          requestType: d.requestType,
           requestId: d.requestId,
-          requestStatus: { result: true, code: 100 },
-          responseData: d.requestType === "GetSceneList" ? { scenes } : undefined,
+          ...this.carryOut(d.requestType, d.requestData),
         });
       };
       if (!signOfLife) return answer();
@@ -80,6 +82,34 @@ export class Obs {
         answer();
       }, 7000);
     });
+  }
+
+  /** What OBS answers to a request: its status, and the data of a request that succeeded. */
+  private carryOut(type: string, data: { sceneName?: unknown } | undefined) {
+    const success = (responseData?: object) => ({ requestStatus: { result: true, code: 100 }, responseData });
+    const refusal = (code: number, comment?: string) => ({ requestStatus: { result: false, code, comment } });
+    switch (type) {
+      case "GetSceneList": {
+        const scenes = this.scenes.map((sceneName, index) => ({ sceneIndex: index, sceneName })).reverse();
+        return success({ currentProgramSceneName: this.programScene, currentPreviewSceneName: null, scenes });
+      }
+      case "SetCurrentProgramScene":
+        if (data?.sceneName == null) return refusal(300, "Your request is missing the `sceneName` field.");
+        if (!this.scenes.includes(`${data.sceneName}`))
+          return refusal(600, `No source was found by the name of \`${data.sceneName}\`.`);
+        this.programScene = `${data.sceneName}`;
+        return success();
+      case "StartRecord":
+        if (this.recording) return refusal(500);
+        this.recording = true;
+        return success();
+      case "StopRecord":
+        if (!this.recording) return refusal(501);
+        this.recording = false;
+        return success({ outputPath: "C:/Users/Player/Videos/2025-03-07 14-05-09.mkv" });
+      default:
+        return refusal(204, "Your request type is not valid.");
+    }
   }
 
   private recordClosing(socket: WebSocket) {

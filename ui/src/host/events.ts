@@ -9,7 +9,8 @@ import type { TessarinNotification, TessarinStatus } from "./tessarin";
 export interface HostEvents {
   progress: ProgressPayload;
   downloads: DownloadEntry[];
-  toast: { text: string; kind?: "info" | "success" | "error" };
+  /** `private`: world names and addresses in the text, which streamer mode hides. */
+  toast: { text: string; kind?: "info" | "success" | "error"; private?: string[] };
   "instances-changed": null;
   /** The language that the settings switched to. */
   "language-changed": string;

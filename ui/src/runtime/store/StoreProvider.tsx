@@ -2,6 +2,7 @@ import { type ReactNode, useEffect } from "react";
 import { api, listen, readInstallation } from "../../host";
 import { GIB } from "../format";
 import { fmtDecimal, tr } from "../i18n";
+import { concealIn } from "../streamer";
 import { onGameExit, onGameStart } from "./games";
 import { reloadAccounts, reloadInstances } from "./lists";
 import { loadSettings } from "./settings";
@@ -51,7 +52,7 @@ function startStore() {
     listen("compat-fixed", onCompatFixed),
     listen("low-disk", onLowDisk),
     listen("instances-changed", reloadInstances),
-    listen("toast", ({ text, kind }) => toast(text, kind)),
+    listen("toast", ({ text, kind, private: hidden = [] }) => toast(concealIn(text, ...hidden), kind)),
   ];
   loadState();
   checkUpdate();
