@@ -67,4 +67,9 @@ void prune_tracked_entries(const InstanceId& instance);
 
 std::set<std::string> tracked_project_ids(const InstanceId& instance);
 
+/// For the restore of a snapshot, which puts back the mods folder but not the packs: rewrites the record in
+/// `archived` to hold its own entries of mods and the entries of the other kinds from `current`. A record
+/// that cannot be understood counts as empty, and a copy of it is kept beside `archived`.
+void settle_restored_record(const fs::path& archived, const fs::path& current);
+
 }  // namespace qm::content

@@ -1,5 +1,6 @@
 #include "app/commands/areas.h"
 #include "app/create_instance.h"
+#include "content/tracked.h"
 #include "core/language.h"
 #include "game/running_games.h"
 #include "instances/backups.h"
@@ -25,7 +26,8 @@ void restore_unless_playing(const std::string& instance, const fs::path& file) {
     if (game::is_in_use(instance)) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
     // Nor may the game start on a half-restored instance.
     const game::LaunchClaim claim{instance};
-    restore_backup(instance, file);
+    // The snapshot's mods take their entries back; the packs, which it does not hold, keep theirs.
+    restore_backup(instance, file, {content::tracked_path(instance), content::settle_restored_record});
 }
 
 }  // namespace
