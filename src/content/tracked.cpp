@@ -118,9 +118,21 @@ void prune_tracked_entries(const InstanceId& instance) {
     }
 }
 
+TrackedFiles tracked_in_use(const InstanceId& instance) {
+    auto record = load_tracked(instance);
+    const auto game_folder = instances::game_dir(instance);
+    std::erase_if(record,
+                  [&](const auto& entry) { return is_known_absent(game_folder / to_path(entry.first)); });
+    return record;
+}
+
 std::set<std::string> tracked_project_ids(const InstanceId& instance) {
+    const auto record = load_tracked(instance);
+    const auto gone = gone_keys(instance, record);
     std::set<std::string> ids;
-    for (const auto& [key, tracked] : load_tracked(instance)) ids.insert(tracked.project_id);
+    for (const auto& [key, tracked] : record) {
+        if (!gone.contains(key)) ids.insert(tracked.project_id);
+    }
     return ids;
 }
 
