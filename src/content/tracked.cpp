@@ -36,6 +36,28 @@ std::set<std::string> gone_keys(const InstanceId& instance, const TrackedFiles& 
     return gone;
 }
 
+bool is_mod_entry(const std::string& key) {
+    const auto file = content_file_at(key);
+    return file && file->kind == ContentKind::Mod;
+}
+
+/// The record in `file`, or nothing when it cannot be understood; then a copy of it is kept beside
+/// `kept_beside`, since the file itself is about to be replaced.
+TrackedFiles readable_record(const fs::path& file, const fs::path& kept_beside) {
+    TrackedFiles record;
+    if (!read_if_present(file, [&](const Json& value) { record = from_json<TrackedFiles>(value); })) {
+        if (file != kept_beside) replace_with_copy(file, kept_beside, Flush::Yes);
+        keep_unreadable_copy(kept_beside);
+        return {};
+    }
+    drop_unsafe_keys(record);
+    return record;
+}
+
+TrackedFiles readable_record(const fs::path& file) {
+    return readable_record(file, file);
+}
+
 }  // namespace
 
 std::string tracked_key(ContentKind kind, std::string_view file_name) {
@@ -96,10 +118,31 @@ void prune_tracked_entries(const InstanceId& instance) {
     }
 }
 
+TrackedFiles tracked_in_use(const InstanceId& instance) {
+    auto record = load_tracked(instance);
+    const auto game_folder = instances::game_dir(instance);
+    std::erase_if(record,
+                  [&](const auto& entry) { return is_known_absent(game_folder / to_path(entry.first)); });
+    return record;
+}
+
 std::set<std::string> tracked_project_ids(const InstanceId& instance) {
+    const auto record = load_tracked(instance);
+    const auto gone = gone_keys(instance, record);
     std::set<std::string> ids;
-    for (const auto& [key, tracked] : load_tracked(instance)) ids.insert(tracked.project_id);
+    for (const auto& [key, tracked] : record) {
+        if (!gone.contains(key)) ids.insert(tracked.project_id);
+    }
     return ids;
+}
+
+void settle_restored_record(const fs::path& archived, const fs::path& current) {
+    auto settled = readable_record(archived);
+    std::erase_if(settled, [](const auto& entry) { return !is_mod_entry(entry.first); });
+    for (const auto& [key, entry] : readable_record(current, archived)) {
+        if (!is_mod_entry(key)) settled[key] = entry;
+    }
+    write_json(archived, to_json(settled));
 }
 
 }  // namespace qm::content

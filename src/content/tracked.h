@@ -65,6 +65,15 @@ void change_tracked(const InstanceId& instance, const std::function<void(Tracked
 /// and a record that cannot be read or written is left as it is, each with a warning in the log.
 void prune_tracked_entries(const InstanceId& instance);
 
+/// The entries whose file lies there switched on: what a pack made of the instance names.
+TrackedFiles tracked_in_use(const InstanceId& instance);
+
+/// The projects of the entries whose file is there, on or off: what an install need not bring again.
 std::set<std::string> tracked_project_ids(const InstanceId& instance);
+
+/// For the restore of a snapshot, which puts back the mods folder but not the packs: rewrites the record in
+/// `archived` to hold its own entries of mods and the entries of the other kinds from `current`. A record
+/// that cannot be understood counts as empty, and a copy of it is kept beside `archived`.
+void settle_restored_record(const fs::path& archived, const fs::path& current);
 
 }  // namespace qm::content

@@ -41,7 +41,7 @@ void take_over_record(Instance& current, Instance archived) {
     current = std::move(archived);
 }
 
-void restore_snapshot(const InstanceId& instance, const BackupFile& backup) {
+void restore_snapshot(const InstanceId& instance, const BackupFile& backup, const SettledStore& settled) {
     const StagedFolder unpacked{game_dir(instance)};
     unpack(backup.file, "", unpacked.path());
     const auto record =
@@ -50,6 +50,15 @@ void restore_snapshot(const InstanceId& instance, const BackupFile& backup) {
     write_snapshot(instance, snapshot_label::before_restore);
 
     fs::create_directories(game_dir(instance));
+    // The instance's record before the settled store, in the order in which everything else takes both.
+    const std::lock_guard record_held{store_lock(instance_file(instance))};
+    std::unique_lock<std::recursive_mutex> settled_held;
+    if (settled.settle) {
+        const auto archived = unpacked.path() / settled.store.lexically_relative(game_dir(instance));
+        settled_held = std::unique_lock{store_lock(settled.store)};
+        fs::create_directories(archived.parent_path());
+        settled.settle(archived, settled.store);
+    }
     std::vector<Replacement> replacements;
     for (const auto* item : snapshot_items) {
         const auto current = game_dir(instance) / item;
@@ -66,14 +75,14 @@ void restore_snapshot(const InstanceId& instance, const BackupFile& backup) {
 
 }  // namespace
 
-void restore_backup(const std::string& instance, const fs::path& file) {
+void restore_backup(const std::string& instance, const fs::path& file, const SettledStore& settled) {
     const auto backup = find_backup(instance, file);
     const std::lock_guard lock{backup_lock(instance)};
     if (!is_folder(instance_dir(instance))) refuse_missing_instance(instance);
     if (backup.kind == BackupKind::World) {
         restore_world(instance, backup);
     } else {
-        restore_snapshot(instance, backup);
+        restore_snapshot(instance, backup, settled);
     }
 }
 

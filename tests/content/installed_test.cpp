@@ -170,6 +170,35 @@ TEST_F(Content, TheRecordsCleanUpKeepsTheEntryOfAnInstallThatLandsWhileItLooks) 
     EXPECT_EQ(warned(), 1U);
 }
 
+TEST_F(Content, ARestoredRecordThatCannotBeReadIsKeptAside) {
+    const auto archived = scratch("archived/content.json");
+    const auto current = scratch("current/content.json");
+    const auto settle = [&](std::string_view archived_text, std::string_view current_text) {
+        fs::remove_all(archived.parent_path());
+        write_file(archived, archived_text);
+        write_file(current, current_text);
+        settle_restored_record(archived, current);
+        auto files = read_files(archived.parent_path());
+        files.erase("content.json");
+        return std::pair{to_json(from_json<TrackedFiles>(read_file_checked(archived))), files};
+    };
+    const auto entry = [](std::string_view version) { return Tracked{.version_id = std::string{version}}; };
+
+    EXPECT_EQ(settle(R"({"mods/a.jar": {"versionId": "1"}, "shaderpacks/s.zip": {"versionId": "1"}})",
+                     R"({"mods/b.jar": {"versionId": "2"}, "shaderpacks/s2.zip": {"versionId": "2"}})"),
+              std::pair(to_json(TrackedFiles{{"mods/a.jar", entry("1")}, {"shaderpacks/s2.zip", entry("2")}}),
+                        Files{}));
+    const auto [from_archive, kept_current] = settle(R"({"mods/a.jar": {"versionId": "1"}})", "{");
+    EXPECT_EQ(from_archive, to_json(TrackedFiles{{"mods/a.jar", entry("1")}}));
+    EXPECT_THAT(kept_current,
+                ElementsAre(testing::Pair(testing::StartsWith("content.json.unreadable-"), "{")));
+    const auto [from_current, kept_archived] = settle("[]", R"({"resourcepacks/r.zip": {"versionId": "2"}})");
+    EXPECT_EQ(from_current, to_json(TrackedFiles{{"resourcepacks/r.zip", entry("2")}}));
+    EXPECT_THAT(kept_archived,
+                ElementsAre(testing::Pair(testing::StartsWith("content.json.unreadable-"), "[]")));
+    EXPECT_EQ(read_file(current), R"({"resourcepacks/r.zip": {"versionId": "2"}})");
+}
+
 TEST_F(Content, ASwitchWaitsForTheRecordsCleanUp) {
     write_files(game, {{"mods/a.jar.disabled", "jar"}});
     std::jthread toggle;

@@ -74,8 +74,9 @@ test("a mod is found, installed, switched off, updated and shared", async ({ app
   await page.getByPlaceholder("QUELMAR1:...").fill(code);
   await screenshot(page, "import");
   await press(page, "Import");
-  await page.getByText("lithium-2.jar ·").waitFor();
-  expect(modsOf(home, "survival")).toEqual(["filler-0-1.0.0.jar", "lithium-2.jar"]);
+  // Lithium is switched off, so the code leaves it out rather than have it arrive on.
+  await page.getByText("filler-0-1.0.0.jar ·").waitFor();
+  expect(modsOf(home, "survival")).toEqual(["filler-0-1.0.0.jar"]);
 });
 
 test("a description runs nothing, and a closed file goes to the manual dialog", async ({

@@ -255,6 +255,41 @@ test("an update names the new file in the mod profiles and in the optimizer's ba
   await expect.poll(counts).toEqual(["1 enabled mod", "1 enabled mod"]);
 });
 
+test("a snapshot's restore gives the mods their entries back and keeps the packs' own", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  modrinth.publish("sodium", { number: "1" });
+  modrinth.add("glow", { type: "shader", versions: [{ number: "1" }] });
+  await install(app, "sodium");
+  await install(app, "glow", { kind: "shader" });
+  for (const slug of ["sodium", "glow"]) modrinth.publish(slug, { number: "2", content: `new ${slug}` });
+  const { updates } = await app.invoke("check_updates", a);
+  expect(await app.invoke("apply_updates", { ...a, updates })).toEqual([]);
+  // Installed since the snapshot: the mod goes with the mods folder, the pack stays with its entry.
+  modrinth.add("lithium");
+  modrinth.add("faithful", { type: "resourcepack" });
+  await install(app, "lithium");
+  await install(app, "faithful", { kind: "resourcepack" });
+
+  const [snapshot] = await app.invoke("list_backups", a);
+  expect(snapshot.label).toBe("pred-aktualizaci");
+  await app.invoke("restore_backup", { ...a, file: snapshot.file });
+  expect(modsOf(home)).toEqual(["sodium-1.jar"]);
+  expect(home.list(inGame("shaderpacks"))).toEqual(["glow-2.zip"]);
+  expect(recordOf(home)).toEqual({
+    "mods/sodium-1.jar": expect.objectContaining({ versionId: "sodium-1" }),
+    "resourcepacks/faithful-1.0.0.zip": expect.objectContaining({ kind: "resourcepack" }),
+    "shaderpacks/glow-2.zip": expect.objectContaining({ versionId: "glow-2", kind: "shader" }),
+  });
+  const { updates: offered } = await app.invoke<{ updates: object[] }>("check_updates", a);
+  expect(offered).toEqual([expect.objectContaining({ file: "sodium-1.jar", newVersionId: "sodium-2" })]);
+
+  const { id } = await app.invoke("import_code", { code: await app.invoke("share_code", a) });
+  expect(recordOf(home, id)).toEqual(recordOf(home));
+});
+
 test("a service that fails hides nothing the other found, and a failed update keeps the old file", async ({
   app,
   modrinth,

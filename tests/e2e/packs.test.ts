@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { symlinkSync } from "node:fs";
+import { rmSync, symlinkSync } from "node:fs";
 import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { unzip, zip } from "../stand-ins/fixtures";
 import { mrpack, packFile, projectId } from "../stand-ins/modrinth";
@@ -261,6 +261,86 @@ test("an export and a share code bring the instance back, without worlds or secr
   const code = await app.invoke<string>("share_code", { instance: "a" });
   expect(code).toMatch(/^QUELMAR1:[\w-]+$/);
   expect(`${inflateRawSync(Buffer.from(code.slice(9), "base64url"))}`).toBe(manifest);
+});
+
+test("a code and an export leave out what is off or gone, and an export's switched-off file arrives off", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  modrinth.add("sodium");
+  modrinth.add("library");
+  modrinth.publish("main", { requires: ["library"] });
+  modrinth.add("faithful", { type: "resourcepack" });
+  modrinth.add("glow", { type: "shader" });
+  await install(app, "main");
+  await install(app, "sodium");
+  await install(app, "faithful", { kind: "resourcepack" });
+  await install(app, "glow", { kind: "shader" });
+  await app.invoke("toggle_content", {
+    instance: "a",
+    kind: "mod",
+    file: "sodium-1.0.0.jar",
+    enabled: false,
+  });
+  // Deleted by hand through the folder: the record still names both.
+  rmSync(home.path(inGame("mods/library-1.0.0.jar")));
+  rmSync(home.path(inGame("shaderpacks/glow-1.0.0.zip")));
+  const manifest =
+    '{"c":[[0,"id-main","main-1.0.0","mod"],[0,"id-faithful","faithful-1.0.0","resourcepack"]],"l":"fabric","lv":"","n":"Survival","r":false,"v":"1.21.4"}';
+  const contentOf = (id: string) =>
+    ["mods", "resourcepacks", "shaderpacks"].map((folder) => home.list(inGame(folder, id)));
+
+  const code = await app.invoke<string>("share_code", { instance: "a" });
+  expect(`${inflateRawSync(Buffer.from(code.slice(9), "base64url"))}`).toBe(manifest);
+  const shared = await app.invoke("import_code", { code });
+  // The library comes again as what the mod requires.
+  expect(contentOf(shared.id)).toEqual([["library-1.0.0.jar", "main-1.0.0.jar"], ["faithful-1.0.0.zip"], []]);
+
+  const dest = home.path("../export.zip");
+  await app.invoke("export_pack", { instance: "a", dest });
+  const entries = unzip(home.bytes(dest));
+  expect(Object.keys(entries).sort()).toEqual(["overrides/mods/sodium-1.0.0.jar.disabled", "quelmar.json"]);
+  expect(`${entries["quelmar.json"]}`).toBe(manifest);
+  const exported = await app.invoke("import_pack", { path: dest });
+  expect(contentOf(exported.id)).toEqual([
+    ["library-1.0.0.jar", "main-1.0.0.jar", "sodium-1.0.0.jar.disabled"],
+    ["faithful-1.0.0.zip"],
+    [],
+  ]);
+  expect(Object.keys(recordOf(home, exported.id))).toEqual([
+    "mods/library-1.0.0.jar",
+    "mods/main-1.0.0.jar",
+    "resourcepacks/faithful-1.0.0.zip",
+  ]);
+});
+
+test("an install and the optimizer's plan bring back a library deleted by hand, not one that is off", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  modrinth.add("lithium");
+  modrinth.add("sodium");
+  modrinth.publish("main", { requires: ["lithium", "sodium"] });
+  await install(app, "main");
+  await app.invoke("toggle_content", {
+    instance: "a",
+    kind: "mod",
+    file: "sodium-1.0.0.jar",
+    enabled: false,
+  });
+  rmSync(home.path(inGame("mods/lithium-1.0.0.jar")));
+
+  const { changes } = await app.invoke("optimize_plan", { instance: "a" });
+  expect(changes[0]).toMatchObject({ id: "mods", title: "Install 1 performance mod", detail: "lithium" });
+  expect(await install(app, "main")).toMatchObject({ installed: ["main", "lithium"], skipped: [] });
+  expect(modsOf(home)).toEqual(["lithium-1.0.0.jar", "main-1.0.0.jar", "sodium-1.0.0.jar.disabled"]);
+  expect(Object.keys(recordOf(home))).toEqual([
+    "mods/lithium-1.0.0.jar",
+    "mods/main-1.0.0.jar",
+    "mods/sodium-1.0.0.jar",
+  ]);
 });
 
 test("a code of 250 entries takes three requests for their versions", async ({ app, modrinth, home }) => {

@@ -1,5 +1,6 @@
 #include "app/commands/areas.h"
 #include "app/create_instance.h"
+#include "content/tracked.h"
 #include "game/running_games.h"
 #include "instances/backups.h"
 #include "instances/icon.h"
@@ -23,7 +24,8 @@ fs::path snapshot_instance(const InstanceId& instance) {
 // Nor may the game start on a half-restored instance.
 void restore_unless_playing(const std::string& instance, const fs::path& file) {
     const game::ClosedGameClaim claim{instance};
-    restore_backup(instance, file);
+    // The snapshot's mods take their entries back; the packs, which it does not hold, keep theirs.
+    restore_backup(instance, file, {content::tracked_path(instance), content::settle_restored_record});
 }
 
 // A game holds its files open, and would go on writing its world into a folder that is gone.

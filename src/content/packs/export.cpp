@@ -40,15 +40,14 @@ void add_files(const ArchiveItem& item, std::vector<fs::path> open_folders, std:
     }
 }
 
-/// Paths in the game folder, each of a file or a whole folder.
-std::vector<std::string> overrides_of(const InstanceId& instance) {
+/// Paths in the game folder, each of a file or a whole folder. What the shared pack names is fetched again;
+/// a recorded file that is switched off travels as it is, so that it arrives off.
+std::vector<std::string> overrides_of(const InstanceId& instance, const TrackedFiles& in_use) {
     std::vector<std::string> paths;
-    const auto record = load_tracked(instance);
     const auto add_entries_of = [&](std::string_view folder) {
         for (const auto& entry : readable_entries(instances::game_dir(instance) / to_path(folder))) {
             const auto path = fmt::format("{}/{}", folder, file_name_of(entry));
-            if (path != bridge_file && !is_staged(entry) && !record.contains(base_name(path)))
-                paths.push_back(path);
+            if (path != bridge_file && !is_staged(entry) && !in_use.contains(path)) paths.push_back(path);
         }
     };
     add_entries_of("config");
@@ -60,11 +59,12 @@ std::vector<std::string> overrides_of(const InstanceId& instance) {
 }  // namespace
 
 void export_pack_zip(const InstanceId& instance, const fs::path& destination) {
-    const auto manifest = share_manifest(instances::load_instance(instance));
+    const auto in_use = tracked_in_use(instance);
+    const auto manifest = share_manifest(instances::load_instance(instance), in_use);
     const TemporaryFolder scratch{data_dir() / "cache"};
     std::vector<ArchiveItem> items{{scratch.path() / shared_pack_file, shared_pack_file}};
     write_file(items.front().path, compact_json(manifest));
-    for (const auto& path : overrides_of(instance)) {
+    for (const auto& path : overrides_of(instance, in_use)) {
         add_files({instances::game_dir(instance) / to_path(path), "overrides/" + path}, {}, items);
     }
     instances::zip_directory(items, destination);

@@ -41,8 +41,12 @@ std::vector<InstallItem> install_in_bulk(const NewPack& pack, const std::vector<
 }  // namespace
 
 Json share_manifest(const Instance& instance) {
+    return share_manifest(instance, tracked_in_use(instance.id));
+}
+
+Json share_manifest(const Instance& instance, const TrackedFiles& in_use) {
     auto entries = Json::array();
-    for (const auto& [key, tracked] : load_tracked(instance.id)) {
+    for (const auto& [key, tracked] : in_use) {
         entries.push_back({tracked.source == curseforge_source ? curseforge_code : modrinth_code,
                            tracked.project_id, tracked.version_id, tracked.kind});
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kinds.h"
+#include "content/tracked.h"
 
 // A shared pack describes an instance briefly enough for a share code, and is an export's "quelmar.json":
 //
@@ -10,8 +10,11 @@ namespace qm::content {
 
 constexpr auto shared_pack_file = "quelmar.json";
 
-/// Names only the content that the launcher installed.
+/// Names only the content that the launcher installed and that is there switched on: what is off or gone
+/// would arrive on.
 Json share_manifest(const Instance& instance);
+/// Of the entries that `tracked_in_use` gave.
+Json share_manifest(const Instance& instance, const TrackedFiles& in_use);
 
 /// Makes a new instance. Content that cannot be installed fails nothing: the player is told of it.
 Instance install_shared_pack(const Json& shared);
