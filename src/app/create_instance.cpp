@@ -1,6 +1,7 @@
 #include "app/create_instance.h"
 
 #include "content/install.h"
+#include "content/not_installed.h"
 #include "content/or_empty.h"
 #include "health/compat/fixer.h"
 #include "health/optimizer/performance_mods.h"
@@ -11,6 +12,12 @@ namespace qm::app {
 
 using instances::Instance;
 
+namespace {
+
+constexpr Logger logger{"quelmar_client_lib::instances"};
+
+}  // namespace
+
 Instance create_instance(Instance draft, const std::vector<std::string>& packs, bool optimize) {
     if (packs.empty() && !optimize) return instances::init_instance(std::move(draft));
 
@@ -18,12 +25,15 @@ Instance create_instance(Instance draft, const std::vector<std::string>& packs, 
     const auto instance = instances::init_instance(std::move(draft));
     const ProgressTask progress{instance.id};
     const auto performance = optimize ? health::performance_mod_slugs(instance.loader) : health::Texts{};
-    // What does not exist for this game version is simply left out.
-    content::install_mod_slugs(instance.id,
-                               instances::template_mod_slugs(packs, instance.loader, performance));
-    content::install_mod_slugs(instance.id, instances::template_shader_slugs(packs, instance.loader),
-                               content::ContentKind::Shader);
+    // Templates name mods for many game versions: what does not exist for this one is simply left out.
+    content::NotInstalled failed{logger};
+    const auto mods = instances::template_mod_slugs(packs, instance.loader, performance);
+    failed.note_failed(instance, content::install_mod_slugs(instance.id, mods));
+    const auto shaders = instances::template_shader_slugs(packs, instance.loader);
+    failed.note_failed(instance,
+                       content::install_mod_slugs(instance.id, shaders, content::ContentKind::Shader));
     content::or_empty([&] { return health::fix_mod_compat(instance.id); });
+    failed.tell(instance);
     return instance;
 }
 

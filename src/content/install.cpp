@@ -6,6 +6,7 @@
 #include "content/services/curseforge.h"
 #include "content/services/modrinth.h"
 #include "core/language.h"
+#include "core/net/fetch.h"
 
 namespace qm::content {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::string_view unnamed_file = "mod.jar";
 template <class Version>
 Version expect_version(std::optional<Version> picked, const Instance& instance) {
     if (picked) return std::move(*picked);
-    throw ErrorChain{
+    throw NoFittingVersion{
         tr("Žádná verze pro {} {}", "No version for {} {}", instance.loader, instance.mc_version)};
 }
 
@@ -121,16 +122,28 @@ private:
     InstallReport report_;
 };
 
-std::optional<InstallReport> install_first_of(const InstanceId& instance, const std::string& alternatives,
-                                              ContentKind kind) {
+/// Whether all that the error says is that the project has nothing for the instance, or does not exist.
+bool is_absence(const std::exception& error) {
+    if (dynamic_cast<const NoFittingVersion*>(&error)) return true;
+    const auto* status = dynamic_cast<const BadStatus*>(&error);
+    return status && status->status == 404;
+}
+
+InstallReport install_first_of(const InstanceId& instance, const std::string& alternatives,
+                               ContentKind kind) {
+    InstallReport none{.skipped = {alternatives}};
     for (const auto& slug : split(alternatives, "|")) {
         try {
-            return install_content_items(instance, {std::string{modrinth_source}, slug, kind});
-        } catch (const std::exception&) {
-            continue;
+            auto report = install_content_items(instance, {std::string{modrinth_source}, slug, kind});
+            // A dependency that is missing leaves the mod that needs it broken, whatever the reason.
+            for (const auto& dependency : report.skipped)
+                report.failed.emplace_back(split(dependency, ":").front(), dependency);
+            return report;
+        } catch (const std::exception& error) {
+            if (none.failed.empty() && !is_absence(error)) none.failed.emplace_back(slug, error_text(error));
         }
     }
-    return std::nullopt;
+    return none;
 }
 
 void append(auto& list, const auto& more) {
@@ -154,12 +167,12 @@ InstallReport install_mod_slugs(const InstanceId& instance, const std::vector<st
                                 ContentKind kind) {
     InstallReport whole;
     for (const auto& entry : entries) {
-        const auto report =
-            install_first_of(instance, entry, kind).value_or(InstallReport{.skipped = {entry}});
+        const auto report = install_first_of(instance, entry, kind);
         append(whole.installed, report.installed);
         append(whole.skipped, report.skipped);
         append(whole.manual, report.manual);
         append(whole.placed, report.placed);
+        append(whole.failed, report.failed);
     }
     return whole;
 }

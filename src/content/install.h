@@ -15,12 +15,21 @@ struct InstallReport {
     std::vector<std::pair<std::string, std::string>> manual;
     /// Each file as it was put in place, switched off where its project was. Not part of the answer.
     std::vector<ContentFile> placed;
+    /// Of `install_mod_slugs`: each mod that failed for another reason than that nothing of it is made for
+    /// the instance, with the error. Not part of the answer.
+    std::vector<std::pair<std::string, std::string>> failed;
 
     static void fields(auto& self, auto&& field) {
         field("installed", self.installed);
         field("skipped", self.skipped);
         field("manual", self.manual);
     }
+};
+
+/// No version of the project is made for the instance's game version and loader.
+class NoFittingVersion : public ErrorChain {
+public:
+    using ErrorChain::ErrorChain;
 };
 
 struct InstallItem {
@@ -45,7 +54,8 @@ InstallReport install_silently(const Instance& instance, const InstallItem& item
                                const std::set<std::string>& provided = {});
 
 /// Installs each entry from Modrinth: a slug, or several joined by "|" to be tried in turn. Never fails; an
-/// entry that could not be installed stands whole in `skipped`. Each one that is tried is an
+/// entry that could not be installed stands whole in `skipped`, and also in `failed` unless all that its
+/// alternatives lack is a version for the instance or a project of that name. Each one that is tried is an
 /// `install_content_items` of its own, so the progress starts again and ends for each.
 InstallReport install_mod_slugs(const InstanceId& instance, const std::vector<std::string>& entries,
                                 ContentKind kind = ContentKind::Mod);

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "content/install.h"
+#include "content/not_installed.h"
 #include "content/packs/modpack.h"
 #include "content/search.h"
 #include "core/language.h"
@@ -12,6 +13,8 @@
 
 namespace qm::social {
 namespace {
+
+constexpr Logger logger{"quelmar_client_lib::modbot"};
 
 std::string loader_or_fabric(const std::string& loader) {
     return loader.empty() ? "fabric" : loader;
@@ -72,7 +75,9 @@ instances::Instance modbot_build(const std::string& mc, const std::string& loade
         .mc_version = mc,
         .loader = loader_or_fabric(loader),
     });
-    content::install_mod_slugs(instance.id, slugs);
+    content::NotInstalled failed{logger};
+    failed.note_failed(instance, content::install_mod_slugs(instance.id, slugs));
+    failed.tell(instance);
     content::emit_instances_changed();
     return instance;
 }

@@ -100,7 +100,7 @@ test("a description runs nothing, and a closed file goes to the manual dialog", 
   expect(await page.title()).not.toBe("hacked");
 
   await press(page.getByRole("dialog"), "Install");
-  await toast(page, "Closed: nothing installed", "success");
+  await toast(page, "Closed: nothing installed", "info");
   await press(page.getByRole("dialog", { name: "Manual download" }), "Open");
   await screenshot(page, "browse-manual");
   await expect

@@ -350,6 +350,51 @@ test("a template brings the mods that exist, and its shader pack", async ({ app,
   expect(home.list(inGame("shaderpacks", "both"))).toEqual(["complementary-reimagined-1.0.0.zip"]);
 });
 
+test("a new instance's mods that failed for another reason than not existing are named in one toast", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  modrinth.add("iris");
+  modrinth.add("appleskin");
+  modrinth.cdn.get("/data/appleskin/appleskin-1.0.0", "tampered");
+  const mend = modrinth.api.fault({ path: "/v2/project/zoomify/version", status: 500 });
+  // The other mods of the template are not in the catalogue: the service answers 404 for them.
+  const cases = [
+    {
+      command: "create_instance",
+      args: {
+        instance: { name: "SMP", mcVersion: "1.21.4", loader: "fabric" },
+        packs: ["smp"],
+        optimize: false,
+      },
+    },
+    {
+      command: "modbot_build",
+      args: { mc: "1.21.4", loader: "", name: "SMP", slugs: ["jade", "iris", "gone|zoomify", "appleskin"] },
+    },
+  ];
+  for (const { command, args } of cases) {
+    app.forgetEvents();
+    const { id } = await app.invoke(command, args);
+    expect(modsOf(home, id), command).toEqual(["iris-1.0.0.jar"]);
+    expect(app.events("toast"), command).toEqual([
+      {
+        text: "SMP: some files couldn't be installed (2): zoomify, appleskin. The log has the details.",
+        kind: "error",
+      },
+    ]);
+    const log = home.text("launcher.log");
+    expect(log).toMatch(new RegExp(`${id}: zoomify was not installed: .*500 Internal Server Error`));
+    expect(log).toMatch(new RegExp(`${id}: appleskin was not installed: .*sha1 mismatch`));
+  }
+
+  mend();
+  app.forgetEvents();
+  await app.invoke("create_instance", { ...cases[0]?.args, packs: ["cinematic"] });
+  expect(app.events("toast")).toEqual([]);
+});
+
 test("each mod of a list is tried as an install of its own, with a progress of its own", async ({
   app,
   modrinth,

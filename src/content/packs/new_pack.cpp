@@ -1,15 +1,9 @@
 #include "content/packs/new_pack.h"
 
 #include "base/text.h"
-#include "core/language.h"
 #include "game/loader_versions.h"
 
 namespace qm::content {
-namespace {
-
-constexpr std::size_t names_in_a_toast = 5;
-
-}  // namespace
 
 NewPack::NewPack(Instance described) : unfinished_{std::move(described)}, progress_{instance().id} {}
 
@@ -42,21 +36,11 @@ void NewPack::install(const InstallItem& item, const std::set<std::string>& list
 }
 
 void NewPack::note_missing(std::string name, std::string_view reason) {
-    pack_logger.warn("{}: {} was not installed: {}", instance().id, name, reason);
-    if (std::ranges::find(missing_, name) == missing_.end()) missing_.push_back(std::move(name));
+    missing_.note(instance(), std::move(name), reason);
 }
 
 Instance NewPack::finish() const {
-    if (missing_.empty()) return instance();
-    auto names = missing_;
-    if (names.size() > names_in_a_toast) {
-        names.resize(names_in_a_toast);
-        names.emplace_back("…");
-    }
-    const auto text = tr("{}: některé soubory se nepodařilo nainstalovat ({}): {}. Podrobnosti jsou v logu.",
-                         "{}: some files couldn't be installed ({}): {}. The log has the details.",
-                         instance().name, missing_.size(), join(names, ", "));
-    emit_json_event("toast", Json{{"text", text}, {"kind", "error"}});
+    missing_.tell(instance());
     return instance();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/install.h"
+#include "content/not_installed.h"
 #include "core/logger.h"
 #include "core/net/download.h"
 #include "instances/store.h"
@@ -43,7 +44,7 @@ private:
 
     instances::UnfinishedInstance unfinished_;
     ProgressTask progress_;
-    std::vector<std::string> missing_;
+    NotInstalled missing_{pack_logger};
 };
 
 /// An instance as a modpack's archive describes it. A loader version that its repository names with the game

@@ -197,6 +197,15 @@ test("a chat pages back, sends clips and invites, and keeps a text that failed",
     server: "smp.example.test",
     code: expect.stringMatching(/^QUELMAR1:/),
   });
+  // An instance that can no longer be read gives no code: the invite goes without the mods, and says so.
+  machine.home.write("instances/survival/instance.json", "{");
+  await button(page, "Invite to play").click();
+  await button(page, "Send invite").click();
+  await page
+    .locator(".toast.error", { hasText: "Couldn't attach the mods, so the invite went without them: " })
+    .waitFor();
+  await screenshot(page, "friends-invite-unshared");
+  expect(friends.messages.at(-1)?.meta).toMatchObject({ server: "smp.example.test", code: "" });
   await page.setViewportSize(SMALLEST_WINDOW);
   await screenshot(page, "friends-small");
   await expect.poll(() => layoutFaults(page)).toEqual([]);

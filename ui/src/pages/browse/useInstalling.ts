@@ -5,15 +5,19 @@ import { errText, toast, tr, useAsync } from "../../runtime";
 type Project = Pick<SearchHit, "source" | "id" | "title">;
 export type Installing = ReturnType<typeof useInstalling>;
 
-function announce(title: string, { installed, skipped }: InstallReport) {
-  // The project itself is always installed first.
-  const dependencies = installed.slice(1).join(", ");
-  const rest = dependencies && ` + ${tr("závislosti", "dependencies")} (${dependencies})`;
-  const done =
-    installed.length === 0
-      ? tr(`${title}: nic nenainstalováno`, `${title}: nothing installed`)
-      : `${tr("Nainstalováno", "Installed")}: ${title}${rest}`;
-  toast(done, "success");
+function announce(title: string, { installed, skipped, manual }: InstallReport) {
+  if (installed.length === 0) {
+    // Files that must be fetched by hand are waiting in their own dialog.
+    toast(
+      tr(`${title}: nic nenainstalováno`, `${title}: nothing installed`),
+      manual.length > 0 ? "info" : "error",
+    );
+  } else {
+    // The project itself is always installed first.
+    const dependencies = installed.slice(1).join(", ");
+    const rest = dependencies && ` + ${tr("závislosti", "dependencies")} (${dependencies})`;
+    toast(`${tr("Nainstalováno", "Installed")}: ${title}${rest}`, "success");
+  }
   if (skipped.length > 0) {
     const heading = tr(`${title}: tyhle závislosti chybí:`, `${title}: these dependencies are missing:`);
     toast([heading, ...skipped].join("\n"), "error");

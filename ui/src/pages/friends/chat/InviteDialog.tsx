@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Button, Field, Modal, SelectBox, TextInput } from "../../../components";
 import { api, type Instance, social } from "../../../host";
-import { conceal, isStreamerMode, tr, useAction, useStore } from "../../../runtime";
+import { conceal, errText, isStreamerMode, toast, tr, useAction, useStore } from "../../../runtime";
 import type { SendDialogProps } from "./sendDialogs";
 
 export function InviteDialog({ to, onClose }: SendDialogProps) {
@@ -15,8 +15,14 @@ export function InviteDialog({ to, onClose }: SendDialogProps) {
   const chosen = instances.find(({ id }) => id === chosenId) ?? instances.at(0);
 
   async function send({ id, name, mcVersion, loader }: Instance) {
+    let unshared: unknown = null;
     // A friend who has the instance needs no code, so the invite goes out without one too.
-    const code = withMods ? await api.shareCode(id).catch(() => "") : "";
+    const code = withMods
+      ? await api.shareCode(id).catch((error: unknown) => {
+          unshared = error;
+          return "";
+        })
+      : "";
     await social.send(to, "invite", note.trim(), {
       server: server.trim(),
       instance: name,
@@ -24,6 +30,16 @@ export function InviteDialog({ to, onClose }: SendDialogProps) {
       loader,
       code,
     });
+    if (unshared !== null) {
+      const reason = errText(unshared);
+      toast(
+        tr(
+          `Mody se nepodařilo přiložit, pozvánka odešla bez nich: ${reason}`,
+          `Couldn't attach the mods, so the invite went without them: ${reason}`,
+        ),
+        "error",
+      );
+    }
     onClose();
   }
 
