@@ -255,6 +255,46 @@ describe("the real window", () => {
     expect(await read("up")).toEqual(sections.toReversed());
   });
 
+  test("keeps Shift+Tab inside the search palette, a dialog and a select's list", async ({ machine }) => {
+    addPlayable(machine);
+    const desktop = await machine.desktop({ width: 1920, height: 1080 });
+    const window = await machine.startWindow({ settings: { language: "en" } });
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight === 1080");
+    await window.evaluate(`window.tabs = 0;
+      addEventListener("keyup", (event) => event.code === "Tab" && tabs++, true);`);
+
+    /** Where the focus is after each of four real Shift+Tabs: inside the frame or not. */
+    const shiftTabs = async (frame: string) => {
+      const inside = [];
+      for (let press = 0; press < 4; press++) {
+        const before = await window.evaluate<number>("return tabs");
+        await desktop.xdotool("key", "shift+Tab");
+        await window.waitFor("return tabs > arguments[0]", before);
+        inside.push(await window.evaluate("return !!document.activeElement?.closest(arguments[0])", frame));
+      }
+      return inside;
+    };
+
+    await window.click(".sidebar [aria-label='Servers']");
+    await window.click("//button[normalize-space()='Add server']");
+    expect(await shiftTabs("[aria-modal]")).toEqual([true, true, true, true]);
+    // A select's open list closes on Shift+Tab too, and leaves the focus in the dialog.
+    await window.click("[aria-modal] [role=combobox]");
+    await window.waitFor("return document.activeElement?.closest('.select-popup')");
+    expect(await shiftTabs("[aria-modal]")).toEqual([true, true, true, true]);
+    expect(await window.evaluate("return document.querySelectorAll('.select-popup').length")).toBe(0);
+
+    await desktop.xdotool("key", "Escape");
+    await window.waitFor("return !document.querySelector('[aria-modal]')");
+    await desktop.xdotool("key", "ctrl+k");
+    await window.waitFor("return document.activeElement?.matches('.palette input')");
+    expect(await shiftTabs(".palette")).toEqual([true, true, true, true]);
+  });
+
   test("keeps a page in its place when a tab grows past a full-size window", async ({ machine, home }) => {
     const game = addPlayable(machine);
     for (let shot = 1; shot <= 24; shot++) home.write(game.path(`screenshots/${shot}.png`), png(16, 9));
