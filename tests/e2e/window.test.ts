@@ -297,6 +297,94 @@ describe("the real window", () => {
     await window.click(".settings-nav button:first-child");
     expect(await read("down")).toEqual(sections);
     expect(await read("up")).toEqual(sections.toReversed());
+
+    /** Turns the wheel until another section than this one is marked. */
+    const scrollAway = async (from: string, wheel: "down" | "up") => {
+      for (let turn = 0; turn < 20 && (await marked()).section === from; turn++) {
+        await desktop.xdotool("mousemove", 1200, 700, "click", wheel === "down" ? 5 : 4);
+      }
+      expect((await marked()).section).not.toBe(from);
+    };
+    /** Chooses the first row of the search palette for this query with the keyboard. */
+    const search = async (query: string) => {
+      await desktop.xdotool("key", "ctrl+k");
+      await window.waitFor("return document.activeElement?.matches('.palette input')");
+      await desktop.xdotool("type", query);
+      await desktop.xdotool("key", "Return");
+      await window.waitFor("return !document.querySelector('.palette')");
+    };
+
+    // The Enter that chose a section in the palette is no scrolling of the player's, and a second choice goes back.
+    await search("hudba");
+    expect(await marked()).toMatchObject({ section: "music", inView: true });
+    await scrollAway("music", "up");
+    await search("hudba");
+    expect(await marked()).toMatchObject({ section: "music", inView: true });
+    // A key that scrolls the page, the keyboard being in it, lets the choice go.
+    expect(
+      await window.evaluate("return document.querySelector('.page').contains(document.activeElement)"),
+    ).toBe(true);
+    await desktop.xdotool("key", "Page_Up", "Page_Up");
+    expect(await marked()).toMatchObject({ inView: true, end: null });
+
+    // The sidebar's entry, chosen again after the player has read on, goes back to its section.
+    await window.click(".sidebar [aria-label='Vzhled']");
+    expect(await marked()).toMatchObject({ section: "appearance", inView: true });
+    await scrollAway("appearance", "down");
+    await window.click(".sidebar [aria-label='Vzhled']");
+    expect(await marked()).toMatchObject({ section: "appearance", inView: true });
+
+    // After the window changes size, the mark names a section in view, both ways.
+    await window.click(`.settings-nav button:nth-child(${sections.length})`);
+    expect(await marked()).toMatchObject({ section: "about", end: "bottom" });
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight < 1000");
+    expect((await marked()).inView).toBe(true);
+    await search("hudba");
+    expect(await marked()).toMatchObject({ section: "music", inView: true });
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight === 1080");
+    expect((await marked()).inView).toBe(true);
+  });
+
+  test("keeps Shift+Tab inside the search palette, a dialog and a select's list", async ({ machine }) => {
+    addPlayable(machine);
+    const desktop = await machine.desktop({ width: 1920, height: 1080 });
+    const window = await machine.startWindow({ settings: { language: "en" } });
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.invoke("host:window.toggle_maximize");
+    await window.waitFor("return innerHeight === 1080");
+    await window.evaluate(`window.tabs = 0;
+      addEventListener("keyup", (event) => event.code === "Tab" && tabs++, true);`);
+
+    /** Where the focus is after each of four real Shift+Tabs: inside the frame or not. */
+    const shiftTabs = async (frame: string) => {
+      const inside = [];
+      for (let press = 0; press < 4; press++) {
+        const before = await window.evaluate<number>("return tabs");
+        await desktop.xdotool("key", "shift+Tab");
+        await window.waitFor("return tabs > arguments[0]", before);
+        inside.push(await window.evaluate("return !!document.activeElement?.closest(arguments[0])", frame));
+      }
+      return inside;
+    };
+
+    await window.click(".sidebar [aria-label='Servers']");
+    await window.click("//button[normalize-space()='Add server']");
+    expect(await shiftTabs("[aria-modal]")).toEqual([true, true, true, true]);
+    // A select's open list closes on Shift+Tab too, and leaves the focus in the dialog.
+    await window.click("[aria-modal] [role=combobox]");
+    await window.waitFor("return document.activeElement?.closest('.select-popup')");
+    expect(await shiftTabs("[aria-modal]")).toEqual([true, true, true, true]);
+    expect(await window.evaluate("return document.querySelectorAll('.select-popup').length")).toBe(0);
+
+    await desktop.xdotool("key", "Escape");
+    await window.waitFor("return !document.querySelector('[aria-modal]')");
+    await desktop.xdotool("key", "ctrl+k");
+    await window.waitFor("return document.activeElement?.matches('.palette input')");
+    expect(await shiftTabs(".palette")).toEqual([true, true, true, true]);
   });
 
   test("keeps a page in its place when a tab grows past a full-size window", async ({ machine, home }) => {

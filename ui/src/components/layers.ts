@@ -1,5 +1,5 @@
 import { type RefObject, useEffect, useEffectEvent, useState } from "react";
-import { useWindowEvent } from "../runtime";
+import { isTabKey, useWindowEvent } from "../runtime";
 
 const FOCUSABLE =
   ":is(button, input, textarea, a[href], video[controls], [tabindex]):not(:disabled, [tabindex='-1'])";
@@ -94,7 +94,7 @@ export function useFocusTrap(frame: RefObject<HTMLElement | null>) {
   }, [frame, opener]);
 
   useWindowEvent("keydown", (event) => {
-    if (event.key !== "Tab") return;
+    if (!isTabKey(event)) return;
     const topmost = topmostDialog();
     if (topmost && topmost === frame.current) wrapTab(topmost, event);
   });

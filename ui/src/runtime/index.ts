@@ -4,6 +4,7 @@ export * from "./format";
 export * from "./gameLog";
 export * from "./hooks";
 export * from "./i18n";
+export * from "./keys";
 export * from "./latest";
 export * from "./look";
 export * from "./pickers";

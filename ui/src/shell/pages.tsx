@@ -22,5 +22,5 @@ export const PAGES: Record<PageId, (nav: NavEntry) => ReactNode> = {
   recording: () => <RecordingPage />,
   servers: () => <ServersPage />,
   friends: () => <FriendsPage />,
-  settings: (nav) => <SettingsPage section={nav.tab} />,
+  settings: (nav) => <SettingsPage section={nav.tab} request={nav} />,
 };

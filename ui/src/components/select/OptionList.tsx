@@ -1,6 +1,6 @@
 import { Fragment, type KeyboardEvent, type RefObject, useEffect, useId, useRef, useState } from "react";
 import { createPortal } from "react-dom";
-import { clamp, cx, layoutRect, tr, useWindowEvent } from "../../runtime";
+import { clamp, cx, isTabKey, layoutRect, tr, useWindowEvent } from "../../runtime";
 import { SearchField } from "../fields";
 import { Icon } from "../Icon";
 import { keepInView, useDismiss } from "../layers";
@@ -65,7 +65,7 @@ export function OptionList({ anchor, options, current, onChoose, onClose }: Opti
     if (event.key === "ArrowDown") setHighlight(Math.min(highlight + 1, shown.length - 1));
     else if (event.key === "ArrowUp") setHighlight(Math.max(highlight - 1, 0));
     else if (event.key === "Enter") choose(shown[highlight]);
-    else if (event.key === "Tab") onClose();
+    else if (isTabKey(event)) onClose();
     else if (event.key.length === 1 && !searchable) jumpTo(event.key);
     else return;
     event.preventDefault();

@@ -10,6 +10,11 @@ const READING_LINE = 0.1;
 const FIRST_LAYOUT_MS = 30;
 /** How the player scrolls by hand, besides the keys: the wheel, a finger, a press on the scroll bar. */
 const INPUTS_THAT_SCROLL = ["wheel", "touchstart", "pointerdown"] as const;
+/** The keys that scroll a page up and down. */
+const KEYS_THAT_SCROLL = ["ArrowDown", "ArrowUp", "PageDown", "PageUp", " ", "Home", "End"];
+/** Where the keyboard is taken by a control: such keys move in a field, or Space presses a button. */
+const TAKE_KEYS = "input, textarea, select, [contenteditable]:not([contenteditable='false'])";
+const TAKE_SPACE = `${TAKE_KEYS}, button, a[href], summary, [role=button], [role=option]`;
 
 const headingOf = (section: string) => document.getElementById(`set-${section}`);
 
@@ -33,8 +38,24 @@ function sectionBeingRead(page: HTMLElement): string {
 }
 
 /**
- * The section to mark: the one chosen, until the player scrolls by hand, and then the one being read. A jump to a
- * chosen section scrolls too, and may end short of the line, so the choice holds until the player's own input.
+ * Whether a key scrolls the page: one of the scrolling keys, while the page has the keyboard and no control in it
+ * takes the key. Any other key, the Enter that chose a section in the search palette too, leaves a choice alone.
+ */
+function scrollsByKey(event: KeyboardEvent, page: HTMLElement): boolean {
+  const scrolling = KEYS_THAT_SCROLL.includes(event.key) && !event.altKey && !event.metaKey;
+  if (!scrolling || event.defaultPrevented) return false;
+  const focus = document.activeElement;
+  if (!focus || focus === document.body) return true;
+  return page.contains(focus) && !focus.closest(event.key === " " ? TAKE_SPACE : TAKE_KEYS);
+}
+
+/** The page's size, to tell a change of the window's size from a change of what the page holds. */
+const sizeOf = (page: HTMLElement) => `${page.clientWidth}x${page.clientHeight}`;
+
+/**
+ * The section to mark: the one chosen, until the player scrolls by hand or the window changes size, and then the
+ * one being read. A jump to a chosen section scrolls too, and may end short of the line, so the choice holds until
+ * the player's own input; after a change of size the chosen heading may lie anywhere, so the mark follows the view.
  */
 function useCurrentSection(frame: RefObject<HTMLElement | null>) {
   const [current, setCurrent] = useState(SETTINGS_SECTIONS[0].id);
@@ -49,13 +70,25 @@ function useCurrentSection(frame: RefObject<HTMLElement | null>) {
     const release = () => {
       chosen.current = false;
     };
+    const releaseByKey = (event: KeyboardEvent) => {
+      if (scrollsByKey(event, page)) release();
+    };
+    let size = sizeOf(page);
+    const resized = new ResizeObserver(() => {
+      if (sizeOf(page) === size) return;
+      size = sizeOf(page);
+      release();
+      follow();
+    });
     page.addEventListener("scroll", follow, { passive: true });
     for (const input of INPUTS_THAT_SCROLL) page.addEventListener(input, release, { passive: true });
-    window.addEventListener("keydown", release);
+    window.addEventListener("keydown", releaseByKey);
+    resized.observe(page);
     return () => {
       page.removeEventListener("scroll", follow);
       for (const input of INPUTS_THAT_SCROLL) page.removeEventListener(input, release);
-      window.removeEventListener("keydown", release);
+      window.removeEventListener("keydown", releaseByKey);
+      resized.disconnect();
     };
   }, [frame]);
 
@@ -66,16 +99,24 @@ function useCurrentSection(frame: RefObject<HTMLElement | null>) {
   return [current, choose] as const;
 }
 
-function Sections({ settings, requested }: { settings: Settings; requested: string | undefined }) {
+interface SectionsProps {
+  settings: Settings;
+  requested: string | undefined;
+  /** What asked for the section; a new one for each choice, so that a second choice goes back to it too. */
+  request: object;
+}
+
+function Sections({ settings, requested, request }: SectionsProps) {
   const frame = useRef<HTMLDivElement>(null);
   const [current, choose] = useCurrentSection(frame);
 
+  // biome-ignore lint/correctness/useExhaustiveDependencies: each request scrolls, the same section again too.
   useEffect(() => {
     if (!requested) return;
     choose(requested);
     const timer = setTimeout(() => headingOf(requested)?.scrollIntoView(), FIRST_LAYOUT_MS);
     return () => clearTimeout(timer);
-  }, [requested, choose]);
+  }, [requested, request, choose]);
 
   function jumpTo(section: string) {
     choose(section);
@@ -109,8 +150,11 @@ function Sections({ settings, requested }: { settings: Settings; requested: stri
   );
 }
 
-/** Every control saves at once; there is no save button. */
-export function SettingsPage({ section }: { section?: string }) {
+/**
+ * Every control saves at once; there is no save button. `request` is the navigation entry that opened the page at
+ * `section`: a new entry asks for its section again.
+ */
+export function SettingsPage({ section, request }: { section?: string; request: object }) {
   const settings = useStore((state) => state.settings);
   if (!settings) return null;
   return (
@@ -119,7 +163,7 @@ export function SettingsPage({ section }: { section?: string }) {
         title={t("Nastavení")}
         subtitle={tr("Vzhled, hra, hudba a účty", "Look, game, music and accounts")}
       />
-      <Sections settings={settings} requested={section} />
+      <Sections settings={settings} requested={section} request={request} />
     </Page>
   );
 }

@@ -25,9 +25,10 @@ function step(by: number) {
   show(history, clamp(cursor + by, 0, history.length - 1));
 }
 
+/** Each call is a choice of its own, with an entry of its own: a page can tell a second choice of the same place. */
 export function go(entry: NavEntry) {
   const { history, cursor } = store.get();
-  show([...history.slice(0, cursor + 1), entry].slice(-HISTORY_LENGTH));
+  show([...history.slice(0, cursor + 1), { ...entry }].slice(-HISTORY_LENGTH));
 }
 
 export const back = () => step(-1);
