@@ -28,10 +28,11 @@ template <Progress progress = Progress::Untouched, Playing playing = Playing::Al
 auto on_instance(Result (*work)(const InstanceId&, Rest...)) {
     return [work](const std::string& instance, Rest... rest) -> Result {
         const InstanceId id{instance};
-        std::optional<ProgressTask> task;
-        if constexpr (progress == Progress::Ends) task.emplace(instance);
+        // The claim first: a refusal must not end the progress that a starting game shows under the same id.
         std::optional<game::ClosedGameClaim> claim;
         if constexpr (playing == Playing::Refused) claim.emplace(instance);
+        std::optional<ProgressTask> task;
+        if constexpr (progress == Progress::Ends) task.emplace(instance);
         return work(id, rest...);
     };
 }

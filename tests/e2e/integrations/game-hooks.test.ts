@@ -161,11 +161,12 @@ test("with none of the programs present, the log says nothing of them but of the
   await game.playToEnd(launcher);
   expect(await launcher.invoke("media_state")).toBeNull();
   expect(await launcher.invoke("tessarin_status")).toMatchObject({ registered: true, available: false });
-  // The start's warning, and the page's note of its toast.
+  // Each start's warning, and the page's note of the toast that told it: nothing else of them.
   const lines = home.text("launcher.log").split("\n");
   const warnings = lines.filter((line) => /WARN.*OBS: StartRecord at the game's start failed: /.test(line));
   expect(warnings).toHaveLength(2);
-  expect(lines.filter((line) => !line.includes("OBS: ")).join("\n")).not.toMatch(
+  const told = /OBS: StartRecord at the game's start failed: |OBS: couldn't start recording: /;
+  expect(lines.filter((line) => !told.test(line)).join("\n")).not.toMatch(
     /\bOBS\b|discord|tessarin|media|refused/i,
   );
 });
