@@ -286,6 +286,8 @@ test("a code and an export leave out what is off or gone, and an export's switch
   // Deleted by hand through the folder: the record still names both.
   rmSync(home.path(inGame("mods/library-1.0.0.jar")));
   rmSync(home.path(inGame("shaderpacks/glow-1.0.0.zip")));
+  // A stray twin of a mod that the pack names travels neither.
+  home.write(inGame("mods/main-1.0.0.jar.disabled"), "an older copy");
   const manifest =
     '{"c":[[0,"id-main","main-1.0.0","mod"],[0,"id-faithful","faithful-1.0.0","resourcepack"]],"l":"fabric","lv":"","n":"Survival","r":false,"v":"1.21.4"}';
   const contentOf = (id: string) =>

@@ -47,7 +47,9 @@ std::vector<std::string> overrides_of(const InstanceId& instance, const TrackedF
     const auto add_entries_of = [&](std::string_view folder) {
         for (const auto& entry : readable_entries(instances::game_dir(instance) / to_path(folder))) {
             const auto path = fmt::format("{}/{}", folder, file_name_of(entry));
-            if (path != bridge_file && !is_staged(entry) && !in_use.contains(path)) paths.push_back(path);
+            // A stray ".disabled" twin of a file that the pack names stays behind too.
+            if (path != bridge_file && !is_staged(entry) && !in_use.contains(base_name(path)))
+                paths.push_back(path);
         }
     };
     add_entries_of("config");
