@@ -336,6 +336,9 @@ describe("the real window", () => {
 
     // After the window changes size, the mark names a section in view, both ways.
     await window.click(`.settings-nav button:nth-child(${sections.length})`);
+    // The jump may glide for a while on a busy machine.
+    await window.waitFor(`const page = document.querySelector(".page");
+      return page.scrollTop + page.clientHeight >= page.scrollHeight - 1;`);
     expect(await marked()).toMatchObject({ section: "about", end: "bottom" });
     await window.invoke("host:window.toggle_maximize");
     await window.waitFor("return innerHeight < 1000");
