@@ -288,6 +288,10 @@ test("a snapshot's restore gives the mods their entries back and keeps the packs
 
   const { id } = await app.invoke("import_code", { code: await app.invoke("share_code", a) });
   expect(recordOf(home, id)).toEqual(recordOf(home));
+  const dest = home.path("../restored.zip");
+  await app.invoke("export_pack", { ...a, dest });
+  const exported = await app.invoke("import_pack", { path: dest });
+  expect(recordOf(home, exported.id)).toEqual(recordOf(home));
 });
 
 test("a service that fails hides nothing the other found, and a failed update keeps the old file", async ({
