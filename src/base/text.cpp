@@ -154,6 +154,14 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
     return result;
 }
 
+std::string join_first(const std::vector<std::string>& pieces, std::size_t count,
+                       std::string_view separator) {
+    if (pieces.size() <= count) return join(pieces, separator);
+    std::vector<std::string> first{pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count)};
+    first.emplace_back("…");
+    return join(first, separator);
+}
+
 std::string to_ascii_lower(std::string_view text) {
     std::string result{text};
     std::ranges::transform(result, result.begin(), ascii_lower);

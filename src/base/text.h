@@ -32,6 +32,8 @@ std::vector<std::string> split_at_spaces(std::string_view text);
 /// Lines without their "\n" or "\r\n"; a final line break starts no further line.
 std::vector<std::string> split_lines(std::string_view text);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+/// The first `count` pieces joined, with "…" after them when there are more.
+std::string join_first(const std::vector<std::string>& pieces, std::size_t count, std::string_view separator);
 
 constexpr bool is_ascii_digit(char c) {
     return c >= '0' && c <= '9';

@@ -21,14 +21,9 @@ void NotInstalled::note_failed(const Instance& instance, const InstallReport& re
 
 void NotInstalled::tell(const Instance& instance) const {
     if (names_.empty()) return;
-    auto names = names_;
-    if (names.size() > names_in_a_toast) {
-        names.resize(names_in_a_toast);
-        names.emplace_back("…");
-    }
     const auto text = tr("{}: některé soubory se nepodařilo nainstalovat ({}): {}. Podrobnosti jsou v logu.",
                          "{}: some files couldn't be installed ({}): {}. The log has the details.",
-                         instance.name, names_.size(), join(names, ", "));
+                         instance.name, names_.size(), join_first(names_, names_in_a_toast, ", "));
     emit_json_event("toast", Json{{"text", text}, {"kind", "error"}});
 }
 

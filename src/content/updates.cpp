@@ -65,14 +65,9 @@ public:
     std::vector<std::string> sentences() const {
         std::vector<std::string> sentences;
         for (const auto& [service, titles, reason] : unasked_) {
-            auto named = titles;
-            if (named.size() > titles_in_a_sentence) {
-                named.resize(titles_in_a_sentence);
-                named.emplace_back("…");
-            }
             sentences.push_back(tr("{}: nepodařilo se zkontrolovat {} ({}): {}",
                                    "{}: couldn't check {} ({}): {}", service_title(service), titles.size(),
-                                   join(named, ", "), reason));
+                                   join_first(titles, titles_in_a_sentence, ", "), reason));
         }
         return sentences;
     }

@@ -55,8 +55,12 @@ void kill_game(const std::string& instance) {
     if (process) process->kill_tree();
 }
 
-LaunchClaim::LaunchClaim(std::string instance) : instance_{std::move(instance)} {
-    if (!claim(instance_)) throw ErrorChain{tr("Tahle instance už běží", "This instance is already running")};
+LaunchClaim::LaunchClaim(std::string instance) : LaunchClaim{std::move(instance), Purpose::Play} {}
+
+LaunchClaim::LaunchClaim(std::string instance, Purpose purpose) : instance_{std::move(instance)} {
+    if (claim(instance_)) return;
+    if (purpose == Purpose::ChangeFiles) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
+    throw ErrorChain{tr("Tahle instance už běží", "This instance is already running")};
 }
 
 LaunchClaim::~LaunchClaim() {
@@ -68,13 +72,8 @@ void LaunchClaim::record_game(std::shared_ptr<platform::Process> process) {
     recorded_ = true;
 }
 
-ClosedGameClaim::ClosedGameClaim(std::string instance) : instance_{std::move(instance)} {
-    if (!claim(instance_)) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
-}
-
-ClosedGameClaim::~ClosedGameClaim() {
-    games.lock()->erase(instance_);
-}
+ClosedGameClaim::ClosedGameClaim(std::string instance)
+    : LaunchClaim{std::move(instance), Purpose::ChangeFiles} {}
 
 bool stopped_by_player(const std::string& instance) {
     const auto all = games.lock();

@@ -32,6 +32,11 @@ public:
     /// From here on the instance counts as running, until `forget_game`.
     void record_game(std::shared_ptr<platform::Process> process);
 
+protected:
+    /// What the instance is claimed for, which says how an instance in use is refused.
+    enum class Purpose { Play, ChangeFiles };
+    LaunchClaim(std::string instance, Purpose purpose);
+
 private:
     std::string instance_;
     bool recorded_ = false;
@@ -39,15 +44,9 @@ private:
 
 /// The sole right to change an instance's files while its game is closed, from the check to the end of the
 /// work: a Play meanwhile is refused. Refuses "Close the game first." while a game of it runs or is starting.
-class ClosedGameClaim {
+class ClosedGameClaim : LaunchClaim {
 public:
     explicit ClosedGameClaim(std::string instance);
-    ClosedGameClaim(const ClosedGameClaim&) = delete;
-    ClosedGameClaim& operator=(const ClosedGameClaim&) = delete;
-    ~ClosedGameClaim();
-
-private:
-    std::string instance_;
 };
 
 /// Whether `kill_game` ended the game of this instance.

@@ -94,14 +94,9 @@ void back_up_worlds(const std::string& id, const std::string& name) {
         }
     }
     if (failed.empty()) return;
-    auto shown = failed;
-    if (shown.size() > worlds_in_a_toast) {
-        shown.resize(worlds_in_a_toast);
-        shown.emplace_back("…");
-    }
     const auto text = tr("{}: některé světy se nepodařilo zálohovat ({}): {}. Podrobnosti jsou v logu.",
                          "{}: some worlds couldn't be backed up ({}): {}. The log has the details.", name,
-                         failed.size(), join(shown, ", "));
+                         failed.size(), join_first(failed, worlds_in_a_toast, ", "));
     // World names are what streamer mode hides.
     emit_json_event("toast", Json{{"text", text}, {"kind", "error"}, {"private", failed}});
 }

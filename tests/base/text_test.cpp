@@ -20,6 +20,13 @@ TEST(Text, WorksOnCharactersNotBytes) {
     EXPECT_THAT(split_lines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
 }
 
+TEST(Text, JoinsTheFirstPiecesAndMarksTheRest) {
+    const std::vector<std::string> pieces{"a", "b", "c"};
+    EXPECT_EQ(join_first(pieces, 3, ", "), "a, b, c");
+    EXPECT_EQ(join_first(pieces, 2, ", "), "a, b, …");
+    EXPECT_EQ(join_first({}, 2, ", "), "");
+}
+
 TEST(Encoding, Base64SurvivesEveryLengthAndRefusesJunk) {
     for (std::string bytes; bytes.size() < 6; bytes += '\xFB') {
         EXPECT_EQ(from_base64(to_base64(bytes)), bytes);

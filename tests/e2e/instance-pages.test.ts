@@ -280,38 +280,60 @@ test("a saved server shows its coloured description, and is joined", async ({ ma
   expect((await game.report()).arguments).toContain(address);
 });
 
+const formTexts = {
+  cs: {
+    servers: "Servery",
+    instances: "Instance",
+    settings: "Nastavení",
+    add: "Přidat server",
+    address: "Adresa",
+    name: "Název",
+    save: "Uložit",
+    noAddress: "Neplatná adresa serveru",
+    noName: "Zadej název instance",
+  },
+  en: {
+    servers: "Servers",
+    instances: "Instances",
+    settings: "Settings",
+    add: "Add server",
+    address: "Address",
+    name: "Name",
+    save: "Save",
+    noAddress: "That isn't a server address",
+    noName: "Enter a name for the instance",
+  },
+};
+
+/** Types each value into the field and saves it: each is refused with this text. */
+async function refusedEach(
+  page: Page,
+  language: "cs" | "en",
+  field: string,
+  values: string[],
+  refusal: string,
+) {
+  const refused = page.locator(".toast.error", { hasText: refusal });
+  for (const value of values) {
+    await page.getByLabel(field, { exact: true }).fill(value);
+    await button(page, formTexts[language].save).click();
+    await refused.last().waitFor();
+  }
+}
+
 test.for(["cs", "en"] as const)(
   "an address that is none is refused, and one kept from before says so on its card: %s",
   async (language, { machine, home }) => {
-    const texts = {
-      cs: {
-        page: "Servery",
-        add: "Přidat server",
-        address: "Adresa",
-        save: "Uložit",
-        refusal: "Neplatná adresa serveru",
-      },
-      en: {
-        page: "Servers",
-        add: "Add server",
-        address: "Address",
-        save: "Save",
-        refusal: "That isn't a server address",
-      },
-    }[language];
+    const texts = formTexts[language];
     const kept = [{ id: "1", name: "Old", address: "moje adresa:99999", instance: "", pinned: false }];
     home.write("servers.json", kept);
-    const page = await openPage(await machine.start({ settings: { language } }), texts.page);
+    const page = await openPage(await machine.start({ settings: { language } }), texts.servers);
     const card = page.locator(".server-card");
-    await card.getByText(texts.refusal, { exact: true }).waitFor();
+    await card.getByText(texts.noAddress, { exact: true }).waitFor();
     expect(await card.innerText()).not.toContain("offline");
 
     await button(page, texts.add).click();
-    for (const address of ["moje adresa:99999", "host:0"]) {
-      await page.getByLabel(texts.address).fill(address);
-      await button(page, texts.save).click();
-      await page.locator(".toast.error", { hasText: texts.refusal }).last().waitFor();
-    }
+    await refusedEach(page, language, texts.address, ["moje adresa:99999", "host:0"], texts.noAddress);
     await screenshot(page, `server-refused-${language}`);
     expect(await page.getByRole("dialog").count()).toBe(1);
     expect(home.json("servers.json")).toEqual(kept);
@@ -330,36 +352,17 @@ test.for(["cs", "en"] as const)(
 test.for(["cs", "en"] as const)(
   "a blank name is refused, and the stored one stays: %s",
   async (language, { machine, home }) => {
-    const texts = {
-      cs: {
-        page: "Instance",
-        tab: "Nastavení",
-        name: "Název",
-        save: "Uložit",
-        refusal: "Zadej název instance",
-      },
-      en: {
-        page: "Instances",
-        tab: "Settings",
-        name: "Name",
-        save: "Save",
-        refusal: "Enter a name for the instance",
-      },
-    }[language];
+    const texts = formTexts[language];
     home.write("instances/a/instance.json", {
       id: "a",
       name: "Survival",
       mcVersion: "1.21.4",
       loader: "fabric",
     });
-    const page = await openPage(await machine.start({ settings: { language } }), texts.page);
+    const page = await openPage(await machine.start({ settings: { language } }), texts.instances);
     await button(page, "Survival").click();
-    await tab(page, texts.tab).click();
-    for (const name of ["", "   "]) {
-      await page.getByLabel(texts.name, { exact: true }).fill(name);
-      await button(page, texts.save).click();
-      await page.locator(".toast.error", { hasText: texts.refusal }).last().waitFor();
-    }
+    await tab(page, texts.settings).click();
+    await refusedEach(page, language, texts.name, ["", "   "], texts.noName);
     await screenshot(page, `instance-blank-name-${language}`);
     expect(home.json("instances/a/instance.json").name).toBe("Survival");
     expect(await page.locator(".instance-banner").getByText("Survival", { exact: true }).count()).toBe(1);

@@ -4,10 +4,21 @@ import { deflateRawSync, inflateRawSync } from "node:zlib";
 import { unzip, zip } from "../stand-ins/fixtures";
 import { mrpack, packFile, projectId } from "../stand-ins/modrinth";
 import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
-import { expect, gate, type Launcher, waitFor } from "./harness";
+import { expect, gate, type Home, type Launcher, waitFor } from "./harness";
 
 const codeOf = (pack: object) => `QUELMAR1:${deflateRawSync(JSON.stringify(pack)).toString("base64url")}`;
 const toastOf = async (launcher: Launcher) => (await launcher.event("toast")).text;
+
+/** Switches sodium off in the launcher and deletes these files by hand, through the folder: the record keeps them. */
+async function offAndGone(app: Launcher, home: Home, gone: string[]) {
+  await app.invoke("toggle_content", {
+    instance: "a",
+    kind: "mod",
+    file: "sodium-1.0.0.jar",
+    enabled: false,
+  });
+  for (const path of gone) rmSync(home.path(inGame(path)));
+}
 
 test("a Modrinth pack places and records only what it may", async ({ app, modrinth, home }) => {
   const sodium = modrinth.publish("sodium");
@@ -277,15 +288,7 @@ test("a code and an export leave out what is off or gone, and an export's switch
   await install(app, "sodium");
   await install(app, "faithful", { kind: "resourcepack" });
   await install(app, "glow", { kind: "shader" });
-  await app.invoke("toggle_content", {
-    instance: "a",
-    kind: "mod",
-    file: "sodium-1.0.0.jar",
-    enabled: false,
-  });
-  // Deleted by hand through the folder: the record still names both.
-  rmSync(home.path(inGame("mods/library-1.0.0.jar")));
-  rmSync(home.path(inGame("shaderpacks/glow-1.0.0.zip")));
+  await offAndGone(app, home, ["mods/library-1.0.0.jar", "shaderpacks/glow-1.0.0.zip"]);
   // A stray twin of a mod that the pack names travels neither.
   home.write(inGame("mods/main-1.0.0.jar.disabled"), "an older copy");
   const manifest =
@@ -326,13 +329,7 @@ test("an install and the optimizer's plan bring back a library deleted by hand, 
   modrinth.add("sodium");
   modrinth.publish("main", { requires: ["lithium", "sodium"] });
   await install(app, "main");
-  await app.invoke("toggle_content", {
-    instance: "a",
-    kind: "mod",
-    file: "sodium-1.0.0.jar",
-    enabled: false,
-  });
-  rmSync(home.path(inGame("mods/lithium-1.0.0.jar")));
+  await offAndGone(app, home, ["mods/lithium-1.0.0.jar"]);
 
   const { changes } = await app.invoke("optimize_plan", { instance: "a" });
   expect(changes[0]).toMatchObject({ id: "mods", title: "Install 1 performance mod", detail: "lithium" });

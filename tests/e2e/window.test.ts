@@ -2,11 +2,21 @@ import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { png } from "../stand-ins/fixtures";
-import { describe, expect, type RealWindow, test, waitFor } from "./harness";
+import { describe, expect, type Machine, type RealWindow, type StartOptions, test, waitFor } from "./harness";
 import { built } from "./harness/program";
 import { addPlayable } from "./playable";
 
 const TITLE = "Quelmar Client";
+
+/** The real window, maximized on a full-size screen once its shell shows. */
+async function fullSizeWindow(machine: Machine, options: StartOptions = {}) {
+  const desktop = await machine.desktop({ width: 1920, height: 1080 });
+  const window = await machine.startWindow(options);
+  await window.waitFor("return document.querySelector('.shell') && !document.querySelector('.start-screen')");
+  await window.invoke("host:window.toggle_maximize");
+  await window.waitFor("return innerHeight === 1080");
+  return { desktop, window };
+}
 
 /** The web processes that the program started, which show its pages. */
 function pageProcessesOf(window: RealWindow): number[] {
@@ -241,13 +251,7 @@ describe("the real window", () => {
   test("marks the settings' section that was chosen, or that is being read, in a full-size window", async ({
     machine,
   }) => {
-    const desktop = await machine.desktop({ width: 1920, height: 1080 });
-    const window = await machine.startWindow({ settings: { language: "cs" } });
-    await window.waitFor(
-      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
-    );
-    await window.invoke("host:window.toggle_maximize");
-    await window.waitFor("return innerHeight === 1080");
+    const { desktop, window } = await fullSizeWindow(machine, { settings: { language: "cs" } });
 
     /** Once the page has come to rest: the marked section, whether it is in view, and whether the page is at an end. */
     const marked = async () => {
@@ -352,13 +356,7 @@ describe("the real window", () => {
 
   test("keeps Shift+Tab inside the search palette, a dialog and a select's list", async ({ machine }) => {
     addPlayable(machine);
-    const desktop = await machine.desktop({ width: 1920, height: 1080 });
-    const window = await machine.startWindow({ settings: { language: "en" } });
-    await window.waitFor(
-      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
-    );
-    await window.invoke("host:window.toggle_maximize");
-    await window.waitFor("return innerHeight === 1080");
+    const { desktop, window } = await fullSizeWindow(machine, { settings: { language: "en" } });
     await window.evaluate(`window.tabs = 0;
       addEventListener("keyup", (event) => event.code === "Tab" && tabs++, true);`);
 
@@ -393,13 +391,7 @@ describe("the real window", () => {
   test("keeps a page in its place when a tab grows past a full-size window", async ({ machine, home }) => {
     const game = addPlayable(machine);
     for (let shot = 1; shot <= 24; shot++) home.write(game.path(`screenshots/${shot}.png`), png(16, 9));
-    await machine.desktop({ width: 1920, height: 1080 });
-    const window = await machine.startWindow();
-    await window.waitFor(
-      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
-    );
-    await window.invoke("host:window.toggle_maximize");
-    await window.waitFor("return innerHeight === 1080");
+    const { window } = await fullSizeWindow(machine);
 
     const pages = [
       { open: ["Instances", "Survival"], landmark: ".instance-banner .play", short: "Worlds", tall: "Log" },
