@@ -36,11 +36,6 @@ std::set<std::string> gone_keys(const InstanceId& instance, const TrackedFiles& 
     return gone;
 }
 
-bool is_mod_entry(const std::string& key) {
-    const auto file = content_file_at(key);
-    return file && file->kind == ContentKind::Mod;
-}
-
 /// The record in `file`, or nothing when it cannot be understood; then a copy of it is kept beside
 /// `kept_beside`, since the file itself is about to be replaced.
 TrackedFiles readable_record(const fs::path& file, const fs::path& kept_beside) {
@@ -59,6 +54,11 @@ TrackedFiles readable_record(const fs::path& file) {
 }
 
 }  // namespace
+
+bool is_mod_key(std::string_view key) {
+    const auto file = content_file_at(key);
+    return file && file->kind == ContentKind::Mod;
+}
 
 std::string tracked_key(ContentKind kind, std::string_view file_name) {
     return fmt::format("{}/{}", kind_folder(kind), base_name(file_name));
@@ -138,9 +138,9 @@ std::set<std::string> tracked_project_ids(const InstanceId& instance) {
 
 void settle_restored_record(const fs::path& archived, const fs::path& current) {
     auto settled = readable_record(archived);
-    std::erase_if(settled, [](const auto& entry) { return !is_mod_entry(entry.first); });
+    std::erase_if(settled, [](const auto& entry) { return !is_mod_key(entry.first); });
     for (const auto& [key, entry] : readable_record(current, archived)) {
-        if (!is_mod_entry(key)) settled[key] = entry;
+        if (!is_mod_key(key)) settled[key] = entry;
     }
     write_json(archived, to_json(settled));
 }

@@ -48,6 +48,8 @@ struct ContentFile {
 
 /// The file that "mods/a.jar" names. Nothing unless that is one plain name in the folder of a kind.
 std::optional<ContentFile> content_file_at(std::string_view path);
+/// Whether the key is that of a file in the mods folder.
+bool is_mod_key(std::string_view key);
 
 fs::path tracked_path(const InstanceId& instance);
 

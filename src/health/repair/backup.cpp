@@ -34,10 +34,6 @@ std::vector<fs::path> mod_archives(const fs::path& folder) {
     return archives;
 }
 
-bool is_mod_entry(const TrackedFiles::value_type& entry) {
-    return entry.first.starts_with("mods/");
-}
-
 /// The keys of the record that the archives of the backup have.
 std::set<std::string> keys_of(const std::vector<fs::path>& archives) {
     std::set<std::string> keys;
@@ -97,7 +93,7 @@ void restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) 
 std::optional<TrackedFiles> mod_entries(const InstanceId& instance) {
     try {
         auto entries = content::read_tracked_strictly(instance);
-        std::erase_if(entries, std::not_fn(is_mod_entry));
+        std::erase_if(entries, [](const auto& entry) { return !content::is_mod_key(entry.first); });
         return entries;
     } catch (const std::exception& error) {
         logger.warn("{}: the record of the mods was not kept: {}", instance.text(), error_text(error));
@@ -111,7 +107,7 @@ content::NewNames names_put_back(const TrackedFiles& record, const TrackedFiles&
     content::NewNames names;
     for (const auto& current : record) {
         const auto file = content::content_file_at(current.first);
-        if (!file || !is_mod_entry(current) || restored.contains(current.first)) continue;
+        if (!file || file->kind != content::ContentKind::Mod || restored.contains(current.first)) continue;
         for (const auto& [key, entry] : saved) {
             const auto old_file = content::content_file_at(key);
             if (old_file && restored.contains(key) && !entry.project_id.empty() &&
