@@ -225,7 +225,8 @@ test("custom quick servers are limited to three, and streamer mode hides their a
     await page.getByLabel("Address").fill(address);
     await page.keyboard.press("Enter");
   }
-  expect(await page.getByLabel("Address").count()).toBe(0);
+  // Each is listed once the back end has taken its address.
+  await expect.poll(() => page.getByLabel("Address").count()).toBe(0);
   expect(await page.locator("body").innerHTML()).not.toContain("secret.test");
 
   await page.getByRole("combobox", { name: "••••••" }).first().click();
