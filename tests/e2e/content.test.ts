@@ -255,6 +255,29 @@ test("an update names the new file in the mod profiles and in the optimizer's ba
   await expect.poll(counts).toEqual(["1 enabled mod", "1 enabled mod"]);
 });
 
+test("the mod profiles count the mods again after the page has updated them", async ({ app, modrinth }) => {
+  for (const slug of ["iris", "lithium"]) {
+    modrinth.publish(slug, { number: "1" });
+    await install(app, slug);
+  }
+  await app.invoke("save_mod_profile", { ...a, name: "All" });
+  for (const slug of ["iris", "lithium"]) modrinth.publish(slug, { number: "2" });
+
+  const page = await untilStarted(await app.open());
+  await page.locator(".sidebar").getByRole("button", { name: "Instances", exact: true }).click();
+  await page.getByRole("button", { name: "Survival", exact: true }).click();
+  const count = page.locator(".row", { has: page.getByText("All", { exact: true }) }).locator(".small.muted");
+  await page.getByRole("tab", { name: "Mod profiles" }).click();
+  await expect.poll(() => count.innerText()).toBe("2 enabled mods");
+
+  await page.getByRole("tab", { name: "Content" }).click();
+  await page.getByRole("button", { name: "Check for updates" }).click();
+  await page.getByRole("button", { name: "Update all" }).click();
+  await page.locator(".toast", { hasText: "Updated: 2" }).waitFor();
+  await page.getByRole("tab", { name: "Mod profiles" }).click();
+  await expect.poll(() => count.innerText()).toBe("2 enabled mods");
+});
+
 test("a snapshot's restore gives the mods their entries back and keeps the packs' own", async ({
   app,
   modrinth,

@@ -1,3 +1,4 @@
+import { rmSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { fabricMod } from "../stand-ins/mods";
 import { expect, layoutFaults, type Machine, SMALLEST_WINDOW, screenshot, test } from "./harness";
@@ -51,6 +52,37 @@ test("the repair dialog applies what stays ticked, says what is left and undoes 
   await press("Done");
   await page.locator(".row", { hasText: /sodium.*0\.5/ }).waitFor();
 });
+
+test.for([
+  { language: "en", button: "Repair" as const, undo: "Undo last repair" },
+  { language: "cs", button: "Opravit" as const, undo: "Vrátit minulou opravu" },
+])(
+  "an undo names the mods that could not go to the trash, in $language",
+  async ({ language, button, undo }, { machine }) => {
+    const { write, jars } = addModded(machine);
+    write({ "mods/map-1.jar": fabricMod("map", "1"), "mods/map-2.jar": fabricMod("map", "2") });
+    const page = await openContentTab(machine, language);
+    const first = await openDialog(page, button);
+    await first.dialog.getByRole("button", { name: /^(Repair|Opravit) \(1\)$/ }).click();
+    await first.dialog.getByRole("button", { name: language === "cs" ? "Hotovo" : "Done" }).click();
+    // A desktop without a trash for this disk.
+    write({ "mods/later.jar": fabricMod("later", "1") });
+    rmSync(machine.home.path("../Trash"), { recursive: true, force: true });
+    machine.home.write("../Trash", "");
+
+    const { press } = await openDialog(page, button);
+    await press(undo);
+    const told = page.locator(".toast", { hasText: "later.jar" });
+    await told.waitFor();
+    expect(await told.innerText()).toBe(
+      language === "cs"
+        ? "Poslední oprava je vrácená, ale tyhle mody nešly dát do koše a zůstaly ve složce mods vedle vrácených verzí: later.jar. Vyndej je odtamtud."
+        : "The last repair has been undone, but these mods couldn't go to the trash and are still in the mods folder beside the versions put back: later.jar. Take them out of there.",
+    );
+    await screenshot(page, `repair-undo-left-${language}`);
+    expect(jars()).toEqual(expect.arrayContaining(["map-1.jar", "map-2.jar", "later.jar"]));
+  },
+);
 
 test("a repair whose only step came to nothing is not called a success", async ({ machine }) => {
   addModded(machine).write({ "mods/a.jar": fabricMod("a", "1.0", { depends: { unobtainable: "*" } }) });

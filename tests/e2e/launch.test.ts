@@ -3,7 +3,7 @@ import { basename } from "node:path";
 import { Microsoft } from "../stand-ins/microsoft";
 import { Modrinth } from "../stand-ins/modrinth";
 import { Vendor } from "../stand-ins/vendor";
-import { expect, gate, test, waitFor } from "./harness";
+import { expect, gate, test, untilStarted, waitFor } from "./harness";
 import { built } from "./harness/program";
 import { addPlayable, serveGame } from "./playable";
 
@@ -289,6 +289,25 @@ test("worlds that a backups folder which cannot be written leaves without backup
   expect(launcher.events("toast")).toHaveLength(1);
   for (const world of worlds) expect(home.text(game.path(`saves/${world}/level.dat`))).toBe(world);
   expect(home.text("backups/survival")).toBe("a file");
+});
+
+test("streamer mode hides every world that a toast names, however they overlap", async ({
+  machine,
+  home,
+}) => {
+  const game = addPlayable(machine, { script: [] });
+  const worlds = ["Base", "Base coords 1200 -340", "Old Base"];
+  for (const world of worlds) home.write(game.path(`saves/${world}/level.dat`), world);
+  home.write("backups/survival", "a file");
+  const launcher = await machine.start({ settings: { backupOnExit: true, streamerMode: true } });
+  const page = await untilStarted(await launcher.open());
+
+  await game.playToEnd(launcher);
+  const toast = page.locator(".toast.error", { hasText: "some worlds couldn't be backed up" });
+  await toast.waitFor();
+  expect(await toast.innerText()).toBe(
+    "Survival: some worlds couldn't be backed up (3): ••••••, ••••••, ••••••. The log has the details.",
+  );
 });
 
 test("the game outlives a launcher that closes", async ({ machine }) => {

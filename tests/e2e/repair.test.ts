@@ -35,7 +35,7 @@ test("two repairs and two undos leave the mods and their record as they were", a
   expect(state()).toEqual(first);
 });
 
-test("an undo long after its repair puts the mods added since in the trash, and leaves those it cannot", async ({
+test("an undo long after its repair puts the mods added since in the trash, and names those it cannot", async ({
   machine,
   home,
 }) => {
@@ -48,7 +48,7 @@ test("an undo long after its repair puts the mods added since in the trash, and 
   const later = { "mods/later.jar": fabricMod("later", "1"), "mods/off.jar.disabled": fabricMod("off", "1") };
   write(later);
   install("lithium", "1.0");
-  await call(launcher, "repair_undo");
+  expect(await call(launcher, "repair_undo")).toEqual([]);
   expect(state()).toEqual(before);
   const trash = "../Trash/files";
   expect(home.list(trash).sort()).toEqual(["later.jar", "lithium-1.0.jar", "off.jar.disabled"]);
@@ -59,7 +59,8 @@ test("an undo long after its repair puts the mods added since in the trash, and 
   home.write("../Trash", "");
   await call(launcher, "repair_apply", { ids: [] });
   write({ "mods/kept.jar": "mine" });
-  await call(launcher, "repair_undo");
+  // The undo still succeeds, and names what the player has to take out.
+  expect(await call(launcher, "repair_undo")).toEqual(["kept.jar"]);
   expect(jars()).toContain("kept.jar");
   expect(machine.stderr).toMatch(/kept\.jar was not moved to the trash/);
 });

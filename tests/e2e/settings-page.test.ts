@@ -225,7 +225,8 @@ test("custom quick servers are limited to three, and streamer mode hides their a
     await page.getByLabel("Address").fill(address);
     await page.keyboard.press("Enter");
   }
-  expect(await page.getByLabel("Address").count()).toBe(0);
+  // Each is listed once the back end has taken its address.
+  await expect.poll(() => page.getByLabel("Address").count()).toBe(0);
   expect(await page.locator("body").innerHTML()).not.toContain("secret.test");
 
   await page.getByRole("combobox", { name: "••••••" }).first().click();
@@ -237,6 +238,43 @@ test("custom quick servers are limited to three, and streamer mode hides their a
   await page.getByLabel("Address").waitFor();
   await expect.poll(async () => (await launcher.invoke("get_settings")).quickServers).toEqual({});
 });
+
+test.for([
+  { language: "cs", label: "Nastavení", address: "Adresa", refused: "Neplatná adresa serveru" },
+  { language: "en", label: "Settings", address: "Address", refused: "That isn't a server address" },
+])(
+  "a quick-join address that the servers page refuses is refused here too, in $language",
+  async ({ language, label, address, refused }, { machine }) => {
+    // Stored before such addresses were refused: it stays, and so do the saves around it.
+    const old = { id: "custom-old", name: "Old", address: "old.test:0" };
+    const launcher = await machine.start({ settings: { language, ui: { quickCustom: [old] } } });
+    const page = await openSettings(launcher, label);
+    const field = page.getByLabel(address, { exact: true });
+    const stored = async () => (await launcher.invoke("get_settings")).ui.quickCustom;
+    for (const typed of ["host:0", "moje adresa:99999"]) {
+      await field.fill(typed);
+      await page.keyboard.press("Enter");
+      await page
+        .locator(".toast.error", { hasText: `: ${refused}` })
+        .last()
+        .waitFor();
+      await expect.poll(() => field.inputValue()).toBe(typed);
+      expect(await stored()).toEqual([old]);
+      expect(await page.getByText(typed, { exact: true }).count()).toBe(0);
+    }
+    await screenshot(page, `settings-quick-join-refused-${language}`);
+
+    await field.fill(" play.example.com:25565 ");
+    await page.keyboard.press("Enter");
+    await expect.poll(stored).toEqual([old, expect.objectContaining({ address: "play.example.com:25565" })]);
+    expect(await field.inputValue()).toBe("");
+    const settings = await launcher.invoke("get_settings");
+    const quickCustom = [...settings.ui.quickCustom, { id: "custom-x", name: "", address: "[::1]:0" }];
+    expect(await launcher.failure("save_settings", { settings: { ...settings, ui: { quickCustom } } })).toBe(
+      refused,
+    );
+  },
+);
 
 test.for([
   { language: "cs", label: "Nastavení", loading: "Načítám Quelmar Client" },

@@ -388,6 +388,43 @@ describe("the real window", () => {
     expect(await shiftTabs(".palette")).toEqual([true, true, true, true]);
   });
 
+  test("draws the focus ring from the first Tab or Shift+Tab in a dialog that the mouse opened", async ({
+    machine,
+  }) => {
+    addPlayable(machine);
+    const { desktop, window } = await fullSizeWindow(machine, { settings: { language: "en" } });
+    const { x, y } = await desktop.geometry(await desktop.window(TITLE));
+    /** A real press of the mouse on the button that the path names, where the screen shows it. */
+    const press = async (path: string) => {
+      const centre = await window.evaluate<[number, number]>(
+        `const box = document.evaluate(arguments[0], document, null, 9, null).singleNodeValue.getBoundingClientRect();
+         return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];`,
+        path,
+      );
+      await desktop.xdotool("mousemove", x + centre[0], y + centre[1], "click", 1);
+    };
+    /** After a real key, whether the focus lies in the dialog with its ring drawn. */
+    const ringAfter = async (key: string) => {
+      const moved = "return document.activeElement?.closest('[aria-modal]') !== document.activeElement";
+      await desktop.xdotool("key", key);
+      await window.waitFor(
+        `return document.activeElement?.closest('[aria-modal]') && (() => { ${moved} })()`,
+      );
+      return window.evaluate(`const focused = document.activeElement;
+        return { visible: focused.matches(":focus-visible"), outline: getComputedStyle(focused).outlineStyle };`);
+    };
+
+    await window.click(".sidebar [aria-label='Servers']");
+    for (const key of ["Tab", "shift+Tab"]) {
+      await press("//button[normalize-space()='Add server']");
+      await window.waitFor("return document.activeElement?.matches('[aria-modal]')");
+      expect(await ringAfter(key), key).toEqual({ visible: true, outline: "solid" });
+      await desktop.screenshot(`dialog-first-${key.replace("+", "-")}`);
+      await desktop.xdotool("key", "Escape");
+      await window.waitFor("return !document.querySelector('[aria-modal]')");
+    }
+  });
+
   test("keeps a page in its place when a tab grows past a full-size window", async ({ machine, home }) => {
     const game = addPlayable(machine);
     for (let shot = 1; shot <= 24; shot++) home.write(game.path(`screenshots/${shot}.png`), png(16, 9));

@@ -41,7 +41,7 @@ TEST_F(Repair, RunsInOneSecondAreUndoneOneByOne) {
     const auto second = read_files(mods);
     apply_repairs(id, {"disable:b.jar"});
 
-    undo_repairs(id);
+    EXPECT_THAT(undo_repairs(id), IsEmpty());
     EXPECT_EQ(read_files(mods), second);
     undo_repairs(id);
     EXPECT_EQ(read_files(mods), first);

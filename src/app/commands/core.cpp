@@ -1,4 +1,5 @@
 #include <deque>
+#include <set>
 
 #include "accounts/skin_image.h"
 #include "app/commands/areas.h"
@@ -14,6 +15,7 @@
 #include "core/logger.h"
 #include "core/product.h"
 #include "game/running_games.h"
+#include "instances/servers/address.h"
 #include "instances/store.h"
 #include "social/sign_in.h"
 
@@ -39,8 +41,28 @@ SystemInfo system_info() {
     return {total, recommended_ram_mb(total), product_version, !curseforge_key().empty()};
 }
 
+/// The addresses of the servers that the player added to the quick join, which the pages keep in `ui`.
+std::set<std::string> quick_join_addresses(const Json& ui) {
+    std::set<std::string> addresses;
+    for (const auto& server : list_at(ui, "quickCustom")) {
+        if (auto address = text_at(server, "address"); !is_blank(address))
+            addresses.insert(std::move(address));
+    }
+    return addresses;
+}
+
+/// A quick-join server is joined as a saved one is, so its address must pass the same reader. One that the
+/// file already holds is kept as it is: refused, it would take every later save of the page with it.
+void check_new_quick_servers(const Settings& settings, const Settings& before) {
+    const auto known = quick_join_addresses(before.ui);
+    for (const auto& address : quick_join_addresses(settings.ui)) {
+        if (!known.contains(address)) instances::parse_server_address(address);
+    }
+}
+
 void save_page_settings(const Settings& settings) {
     const auto before = current_settings();
+    check_new_quick_servers(settings, before);
     save_settings_from_page(settings);
     const auto after = current_settings();
     // Another data folder has accounts of its own, and the social identity is that of the active one.

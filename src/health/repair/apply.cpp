@@ -54,9 +54,9 @@ FixResult apply_repairs(const InstanceId& instance, const Texts& ids) {
     return {fixed, find_conflicts(scan_mods(instance))};
 }
 
-void undo_repairs(const InstanceId& instance) {
+std::vector<std::string> undo_repairs(const InstanceId& instance) {
     const auto lock = lock_undoable_changes(instance);
-    restore_mods(instance);
+    return restore_mods(instance);
 }
 
 }  // namespace qm::health

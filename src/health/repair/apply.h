@@ -8,7 +8,8 @@ namespace qm::health {
 /// ignored. Reports progress under the instance's id; the caller ends that task.
 FixResult apply_repairs(const InstanceId& instance, const Texts& ids);
 
-/// Takes back the last repair that has not been undone yet, even one that failed half way.
-void undo_repairs(const InstanceId& instance);
+/// Takes back the last repair that has not been undone yet, even one that failed half way. Answers the mods
+/// added since that had to stay in the mods folder, for the player to take out.
+std::vector<std::string> undo_repairs(const InstanceId& instance);
 
 }  // namespace qm::health

@@ -64,8 +64,9 @@ bool is_twin_of_restored(const fs::path& archive, const std::set<fs::path>& rest
 
 /// The copies go back first, so that the mods folder never holds fewer mods than it did: on Windows a jar
 /// that a running game holds open cannot be replaced, which stops the undo there and leaves the backup for
-/// another try. What was added since goes to the trash.
-void restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) {
+/// another try. What was added since goes to the trash; answers the names of the files that stayed all the
+/// same.
+std::vector<std::string> restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) {
     std::set<fs::path> saved_names;
     for (const auto& copy : saved) {
         replace_with_copy(copy, mods / copy.filename(), Flush::Yes);
@@ -78,6 +79,7 @@ void restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) 
         logger.warn("{}: nothing was deleted, the folder cannot be listed: {}", to_text(mods),
                     error_text(error));
     }
+    std::vector<std::string> stayed;
     for (const auto& archive : present) {
         if (saved_names.contains(archive.filename())) continue;
         if (is_twin_of_restored(archive, saved_names)) {
@@ -85,7 +87,10 @@ void restore_archives(const std::vector<fs::path>& saved, const fs::path& mods) 
         } else {
             move_to_trash_or_warn(archive);
         }
+        if (std::error_code error; fs::exists(archive, error) || error)
+            stayed.push_back(file_name_of(archive));
     }
+    return stayed;
 }
 
 /// Nothing when the record is there but cannot be read: taken for empty, it would wipe the mods' entries at
@@ -155,13 +160,15 @@ void back_up_mods(const InstanceId& instance) {
     });
 }
 
-void restore_mods(const InstanceId& instance) {
+std::vector<std::string> restore_mods(const InstanceId& instance) {
+    std::vector<std::string> stayed;
     shelf_of(instance).undo_newest([&](const fs::path& backup) {
         const auto saved = mod_archives(backup / archives_folder);
-        restore_archives(saved, mods_dir(instance));
+        stayed = restore_archives(saved, mods_dir(instance));
         restore_entries(instance, backup / entries_file, keys_of(saved));
         content::prune_tracked_entries(instance);
     });
+    return stayed;
 }
 
 }  // namespace qm::health

@@ -153,10 +153,13 @@ TEST_F(StuckUndo, ARepairUndoGoesOnPastAnAddedModThatCannotBeMovedToTheTrash) {
     const Finally owned_again{[&] { EXPECT_EQ(chown(mods.c_str(), 0, 0), 0) << std::strerror(errno); }};
     ASSERT_EQ(chown((mods / "added.jar").c_str(), stranger, stranger), 0) << std::strerror(errno);
 
+    std::vector<std::string> stayed;
     const auto [error, logged] =
-        undo_with([&] { undo_repairs(id); }, mods, fs::perms::all | fs::perms::sticky_bit);
+        undo_with([&] { stayed = undo_repairs(id); }, mods, fs::perms::all | fs::perms::sticky_bit);
     EXPECT_EQ(error, "no error");
     EXPECT_EQ(read_files(mods), (Files{{"a.jar", "a"}, {"added.jar", "since"}}));
+    // Beside the old version, so the player has to hear of it.
+    EXPECT_EQ(stayed, std::vector<std::string>{"added.jar"});
     EXPECT_THAT(logged, AllOf(HasSubstr("added.jar was not moved to the trash"),
                               HasSubstr("Operation not permitted")));
     EXPECT_EQ(entries(), to_json(content::TrackedFiles{{"mods/added.jar", sodium}}));

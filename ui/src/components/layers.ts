@@ -56,13 +56,19 @@ export function useDismiss(inside: RefObject<Element | null>[], onClose: () => v
   });
 }
 
+/**
+ * The trap moves the focus for a key, so its ring shows. WebKitGTK would take it for the mouse's when the
+ * frame had the focus from a click, and draw none. (Not yet in the DOM types.)
+ */
+const AS_BY_KEY: FocusOptions & { focusVisible: boolean } = { focusVisible: true };
+
 function wrapTab(frame: HTMLElement, event: KeyboardEvent) {
   const stops = [...frame.querySelectorAll<HTMLElement>(FOCUSABLE)].filter((stop) => stop.offsetParent);
   const [edge, opposite] = event.shiftKey ? [stops[0], stops.at(-1)] : [stops.at(-1), stops[0]];
   const onFrame = document.activeElement === frame || !frame.contains(document.activeElement);
   if (!onFrame && document.activeElement !== edge) return;
   event.preventDefault();
-  opposite?.focus();
+  opposite?.focus(AS_BY_KEY);
 }
 
 /** What holds the keyboard while it lies on top: the dialogs, and the launch card that hides the window. */

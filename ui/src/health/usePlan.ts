@@ -1,5 +1,5 @@
 import { useEffect, useEffectEvent, useState } from "react";
-import { playSound, toast, toastError, toggled, useAction } from "../runtime";
+import { playSound, toast, toastError, toggled, tr, useAction } from "../runtime";
 
 export interface PlanEntry {
   id: string;
@@ -14,7 +14,8 @@ export interface PlanEntry {
 export interface PlanTool<Plan, Entry extends PlanEntry, Result> {
   plan: (instance: string) => Promise<Plan>;
   apply: (instance: string, ids: string[]) => Promise<Result>;
-  undo: (instance: string) => Promise<unknown>;
+  /** Answers, where the tool names them, the files that it had to leave in the mods folder. */
+  undo: (instance: string) => Promise<string[] | null>;
   entriesOf: (plan: Plan) => Entry[];
   isSuccess: (result: Result) => boolean;
 }
@@ -77,8 +78,20 @@ export function usePlan<Plan extends { undoAvailable: boolean }, Entry extends P
   }
 
   async function undo(confirmation: string) {
-    await tool.undo(instance);
-    toast(confirmation, "success");
+    const left = (await tool.undo(instance)) ?? [];
+    if (left.length > 0) {
+      // Beside the versions put back, the game would load both: the player has to take them out.
+      const files = left.join(", ");
+      toast(
+        tr(
+          `${confirmation}, ale tyhle mody nešly dát do koše a zůstaly ve složce mods vedle vrácených verzí: ${files}. Vyndej je odtamtud.`,
+          `${confirmation}, but these mods couldn't go to the trash and are still in the mods folder beside the versions put back: ${files}. Take them out of there.`,
+        ),
+        "error",
+      );
+    } else {
+      toast(confirmation, "success");
+    }
     setResult(null);
     setPlan(null);
     onDone();

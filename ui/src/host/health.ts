@@ -67,11 +67,12 @@ export const healthCommands = {
   repairCrash: (instance: string) => invoke<FixResult>("repair_crash", { instance }),
   repairPlan: (instance: string) => invoke<RepairPlan>("repair_plan", { instance }),
   repairApply: (instance: string, ids: string[]) => invoke<FixResult>("repair_apply", { instance, ids }),
-  repairUndo: (instance: string) => invoke("repair_undo", { instance }),
+  /** Answers the mods added since the repair that could not leave the mods folder. */
+  repairUndo: (instance: string) => invoke<string[]>("repair_undo", { instance }),
 
   optimize: (instance: string) => invoke<InstallReport>("optimize_instance", { instance }),
   optimizePlan: (instance: string) => invoke<OptimizePlan>("optimize_plan", { instance }),
   optimizeApply: (instance: string, ids: string[]) =>
     invoke<OptimizeResult>("optimize_apply", { instance, ids }),
-  optimizeUndo: (instance: string) => invoke("optimize_undo", { instance }),
+  optimizeUndo: (instance: string) => invoke<null>("optimize_undo", { instance }),
 };

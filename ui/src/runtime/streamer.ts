@@ -8,12 +8,17 @@ export const isStreamerMode = () => store.get().settings?.streamerMode ?? false;
 /** Every server address and world name is shown through this: streamer mode puts `standIn` in its place. */
 export const conceal = (privateText: string, standIn = MASK) => (isStreamerMode() ? standIn : privateText);
 
-/** For texts that may quote an address or a world name, such as the back end's errors. */
+const asPattern = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+
+/**
+ * For texts that may quote an address or a world name, such as the back end's errors. All are looked for at
+ * once, the longer first: of "Base" and "Base coords 1200 -340", hiding the one would leave the rest of the other.
+ */
 export function concealIn(text: string, ...privateTexts: (string | null | undefined)[]): string {
-  return privateTexts.reduce<string>(
-    (shown, secret) => (secret ? shown.replaceAll(secret, () => conceal(secret)) : shown),
-    text,
-  );
+  const secrets = [...new Set(privateTexts.filter((secret): secret is string => !!secret))];
+  if (!isStreamerMode() || secrets.length === 0) return text;
+  secrets.sort((one, other) => other.length - one.length);
+  return text.replace(new RegExp(secrets.map(asPattern).join("|"), "g"), () => MASK);
 }
 
 /** A server is often named after its address, or not at all. */

@@ -2,7 +2,7 @@ import { useState } from "react";
 import { Button, Callout, EmptyState, Icon, IconButton, TextInput } from "../../components";
 import { api, type ContentEntry, type Instance } from "../../host";
 import { reloadInstances, toast, tr, trCount, useAction } from "../../runtime";
-import { baseName, useContentList } from "./content/useContent";
+import { baseName, useReadAfterWork } from "./content/useContent";
 import { Row, Rows } from "./rows";
 
 /** The mods of a profile that are installed: what applying it switches on. */
@@ -12,11 +12,29 @@ function installedCount(profile: string[], content: ContentEntry[]) {
   return new Set(mods.map(({ file }) => baseName(file))).size;
 }
 
-export function ProfilesTab({ instance }: { instance: Instance }) {
+interface ProfilesTabProps {
+  instance: Instance;
+  /** Takes the instance as it was read with the mods. */
+  onSaved: (instance: Instance) => void;
+}
+
+/**
+ * The mods, and the profiles read with them: an update, a repair or its undo renames the files that the
+ * profiles name, and the counts compare the two.
+ */
+function useModsAndProfiles(id: string, onRead: (instance: Instance) => void) {
+  return useReadAfterWork(id, async () => {
+    const [content, instance] = await Promise.all([api.listContent(id), api.getInstance(id)]);
+    onRead(instance);
+    return content;
+  });
+}
+
+export function ProfilesTab({ instance, onSaved }: ProfilesTabProps) {
   const { id } = instance;
   const [newName, setNewName] = useState("");
   const [busy, run] = useAction();
-  const { data: content } = useContentList(id);
+  const { data: content } = useModsAndProfiles(id, onSaved);
 
   const perform = (work: () => Promise<unknown>, success: string) =>
     run(async () => {

@@ -1,14 +1,16 @@
-import { type ReactNode, useState } from "react";
+import { type ReactNode, useRef, useState } from "react";
 import { customQuickServers, type QuickServer, useFeaturedServers } from "../../catalogues/featuredServers";
 import { Button, IconButton, SelectBox, ServerLogo, SettingRow, Switch, TextInput } from "../../components";
 import type { Settings } from "../../host";
 import {
+  type CustomServer,
   conceal,
   isStreamerMode,
   MAX_CUSTOM_SERVERS,
   saveSettings,
   saveUiPrefs,
   serverName,
+  storeState,
   toggled,
   tr,
   useStore,
@@ -63,16 +65,26 @@ function QuickServerRow({ server, quickServers, children }: QuickServerRowProps)
 }
 
 function AddServerRow() {
-  const quickCustom = useStore((state) => state.prefs.quickCustom);
   const [name, setName] = useState("");
   const [address, setAddress] = useState("");
+  const adding = useRef(Promise.resolve());
+
+  /** The back end reads the address as it reads a saved server's; a refused one comes back to be mended. */
+  async function store(server: CustomServer) {
+    const { quickCustom } = storeState().prefs;
+    if (quickCustom.length >= MAX_CUSTOM_SERVERS) return;
+    if (await saveUiPrefs({ quickCustom: [...quickCustom, server] }, { checked: true })) return;
+    setName((typed) => typed || server.name);
+    setAddress((typed) => typed || server.address);
+  }
 
   function add() {
     if (!address.trim()) return;
     const server = { id: `custom-${Date.now().toString(36)}`, name: name.trim(), address: address.trim() };
-    saveUiPrefs({ quickCustom: [...quickCustom, server] });
     setName("");
     setAddress("");
+    // One after the other, each onto the list that the one before it left.
+    adding.current = adding.current.then(() => store(server));
   }
 
   return (

@@ -27,17 +27,22 @@ export async function loadSettings() {
   if (isNavPage(startPage)) startHistoryAt(startPage);
 }
 
-/** Applies the change at once and writes it behind. Answers whether it was written; a failure is shown. */
-export async function saveSettings(patch: Partial<Settings>): Promise<boolean> {
+/**
+ * Applies the change at once and writes it behind. Answers whether it was written; a failure is shown.
+ * `checked` waits for the write instead: a value that the back end may refuse must not show, nor go along
+ * with the next save.
+ */
+export async function saveSettings(patch: Partial<Settings>, { checked = false } = {}): Promise<boolean> {
   const current = store.get().settings;
   if (!current) return false;
   const settings = { ...current, ...patch };
   // The whole record is written every time, so one refused value would fail every later save.
   if (!isWindowSize(settings.width)) settings.width = current.width;
   if (!isWindowSize(settings.height)) settings.height = current.height;
-  adopt(settings);
+  if (!checked) adopt(settings);
   try {
     await api.saveSettings(settings);
+    if (checked) adopt({ ...(store.get().settings ?? current), ...patch });
     return true;
   } catch (error) {
     const summary = tr("Nastavení se nepodařilo uložit", "Couldn't save the settings");
@@ -46,5 +51,5 @@ export async function saveSettings(patch: Partial<Settings>): Promise<boolean> {
   }
 }
 
-export const saveUiPrefs = (patch: Partial<UiPrefs>) =>
-  saveSettings({ ui: { ...store.get().prefs, ...patch } });
+export const saveUiPrefs = (patch: Partial<UiPrefs>, options?: { checked?: boolean }) =>
+  saveSettings({ ui: { ...store.get().prefs, ...patch } }, options);

@@ -2,14 +2,18 @@ import { useCallback, useEffect, useState } from "react";
 import { api, type ContentEntry, type ContentUpdate } from "../../../host";
 import { toast, toastError, tr, useAction, useAsync, useHasProgress, useHostEvent } from "../../../runtime";
 
-/** The instance's content, read again whenever one of its tasks has ended. */
-export function useContentList(instance: string) {
-  const list = useAsync(() => api.listContent(instance), [instance]);
+/** What `load` reads of the instance, read again whenever one of its tasks has ended. */
+export function useReadAfterWork<Data>(instance: string, load: () => Promise<Data>) {
+  const reading = useAsync(load, [instance]);
   const isWorking = useHasProgress(instance);
-  const { reload } = list;
+  const { reload } = reading;
   useEffect(() => (isWorking ? reload : undefined), [isWorking, reload]);
-  return { ...list, isWorking };
+  return { ...reading, isWorking };
 }
+
+/** The instance's content, read again whenever one of its tasks has ended. */
+export const useContentList = (instance: string) =>
+  useReadAfterWork(instance, () => api.listContent(instance));
 
 /** Takes the files that are dropped on the window, and answers whether some are being held over it. */
 export function useFileDrop(instance: string, reload: () => void): boolean {
