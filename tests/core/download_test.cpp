@@ -117,7 +117,7 @@ TEST_F(SlowLine, AFileGoesOnWhileItsBytesComeAndEndsWhenTheyStop) {
         // Three stall times and the waits of 500 and 1000 ms between the attempts.
         {Fetch::File, "/halfway", "download " + server.url("/halfway") + ": no data for 1 s", 3, 4500ms, 6s},
         // Paused for longer than either limit, and on the same connection afterwards.
-        {Fetch::PausedFile, "/steady", "no error", 1, 2500ms, 6s},
+        {Fetch::PausedFile, "/steady", "no error", 1, 3s, 6500ms},
         {Fetch::Json, "/json", "GET " + server.url("/json") + ": Operation timed out after ", 1, 1900ms, 3s},
     };
     for (std::size_t asked = 0; const auto& [fetch, path, error, requests, at_least, at_most] : cases) {
@@ -130,7 +130,7 @@ TEST_F(SlowLine, AFileGoesOnWhileItsBytesComeAndEndsWhenTheyStop) {
                 !eventually([&] { return ended.stop_requested() || handle.done > 0; }))
                 return;
             handle.set_paused(true);
-            std::this_thread::sleep_for(2500ms);
+            std::this_thread::sleep_for(3s);
             handle.set_paused(false);
         }};
         const auto start = Clock::now();
