@@ -55,7 +55,9 @@ void measure_speed(Download& download) {
     const auto now = Clock::now();
     const auto seconds = std::max(std::chrono::duration<double>{now - download.last_tick}.count(), 0.001);
     const std::uint64_t done = download.handle->done;
-    const auto rate = static_cast<std::uint64_t>(static_cast<double>(done - download.last_done) / seconds);
+    // A failed attempt takes its bytes back, which is no speed.
+    const auto bytes = done > download.last_done ? done - download.last_done : 0;
+    const auto rate = static_cast<std::uint64_t>(static_cast<double>(bytes) / seconds);
     download.entry.speed = (rate + 2 * download.entry.speed) / 3;
     download.last_done = done;
     download.last_tick = now;

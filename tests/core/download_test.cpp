@@ -6,6 +6,7 @@
 #include "base/guarded.h"
 #include "base/text.h"
 #include "core/downloads.h"
+#include "core/net/fetch.h"
 #include "support/fixtures.h"
 #include "support/local_server.h"
 
@@ -69,6 +70,114 @@ TEST_F(Download, OneFailureDoesNotStopTheOthers) {
                                           {server.url("/200"), scratch("out/a.toml")}};
     EXPECT_THAT(error_of([&] { download_many(items, "pack"); }), HasSubstr("HTTP 404 Not Found"));
     EXPECT_EQ(read_files(scratch("out")), (Files{{"a.json", "data"}, {"a.toml", "data"}}));
+}
+
+/// A line so slow that a file takes longer than a whole request may, with both limits shortened to match:
+/// "/steady" sends a file at a steady pace, "/halfway" half of it and then nothing, and "/json" a list.
+class SlowLine : public LauncherTest {
+protected:
+    SlowLine() { http_client().set_limits({.whole_request = 2s, .stall = 1s}); }
+    ~SlowLine() override { http_client().set_limits(usual_limits); }
+
+    static std::string body_of(std::size_t size) {
+        std::string body(size, ' ');
+        for (std::size_t index = 0; index < size; ++index) body[index] = static_cast<char>('a' + index % 26);
+        return body;
+    }
+
+    const HttpLimits usual_limits = http_client().limits();
+    const std::string file = body_of(600'000);
+    const LocalServer server{[this](const Request& request, const TcpStream& client) {
+        if (request.path == "/json") {
+            const auto list = "[\"" + body_of(300'000) + "\"]";
+            client.write(reply_head(200, list.size()));
+            write_slowly(client, list, 100'000);
+            return;
+        }
+        client.write(reply_head(200, file.size()));
+        if (request.path == "/steady") write_slowly(client, file, 200'000);
+        if (request.path != "/halfway") return;
+        client.write(std::string_view{file}.substr(0, file.size() / 2));
+        char ignored[1];
+        client.read_some(ignored);
+    }};
+};
+
+TEST_F(SlowLine, AFileGoesOnWhileItsBytesComeAndEndsWhenTheyStop) {
+    enum class Fetch { File, PausedFile, Json };
+    const struct {
+        Fetch fetch;
+        const char* path;
+        std::string error;
+        std::size_t requests;
+        Milliseconds at_least, at_most;
+    } cases[] = {
+        // 3 s of sending, past the whole request's limit.
+        {Fetch::File, "/steady", "no error", 1, 2500ms, 5s},
+        // Three stall times and the waits of 500 and 1000 ms between the attempts.
+        {Fetch::File, "/halfway", "download " + server.url("/halfway") + ": no data for 1 s", 3, 4500ms, 6s},
+        // Paused for longer than either limit, and on the same connection afterwards.
+        {Fetch::PausedFile, "/steady", "no error", 1, 3s, 6500ms},
+        {Fetch::Json, "/json", "GET " + server.url("/json") + ": Operation timed out after ", 1, 1900ms, 3s},
+    };
+    for (std::size_t asked = 0; const auto& [fetch, path, error, requests, at_least, at_most] : cases) {
+        const auto target = scratch(fmt::format("{}-{}", path + 1, asked));
+        const DownloadItem item{
+            .url = server.url(path), .path = target, .sha1 = hex_digest(Hash::Sha1, file)};
+        DownloadHandle handle;
+        const std::jthread player{[&](const std::stop_token& ended) {
+            if (fetch != Fetch::PausedFile ||
+                !eventually([&] { return ended.stop_requested() || handle.done > 0; }))
+                return;
+            handle.set_paused(true);
+            std::this_thread::sleep_for(3s);
+            handle.set_paused(false);
+        }};
+        const auto start = Clock::now();
+        const auto outcome = error_of([&] {
+            if (fetch == Fetch::Json) {
+                fetch_json(item.url);
+            } else {
+                download_afresh(item, &handle);
+            }
+        });
+        const auto took = Clock::now() - start;
+
+        EXPECT_THAT(outcome, StartsWith(error)) << path;
+        EXPECT_EQ(server.requests().size() - asked, requests) << path;
+        asked = server.requests().size();
+        EXPECT_TRUE(took >= at_least && took <= at_most)
+            << path << " took " << std::chrono::duration_cast<Milliseconds>(took).count() << " ms";
+        if (fetch == Fetch::Json) continue;
+        // The bytes of a failed attempt are taken back.
+        EXPECT_EQ(handle.done, error == "no error" ? file.size() : 0) << path;
+        EXPECT_TRUE(try_read_file(target) == (error == "no error" ? std::optional{file} : std::nullopt))
+            << path;
+    }
+}
+
+TEST_F(SlowLine, TheListShowsTheBytesOfAStalledFileComeAndGo) {
+    const auto url = server.url("/halfway");
+    const DownloadItem item{.url = url, .path = scratch("a.jar"), .size = file.size()};
+    const auto id = register_modpack_download(
+        "Pack", [&](DownloadHandle& handle) { download_many({item}, "pack", &handle); });
+    const auto entry = [&] {
+        const auto list = download_snapshot();
+        return *std::ranges::find(list, id, &DownloadEntry::id);
+    };
+    std::uint64_t most_done = 0;
+    std::uint64_t fastest = 0;
+    ASSERT_TRUE(eventually([&] {
+        const auto seen = entry();
+        most_done = std::max(most_done, seen.done);
+        fastest = std::max(fastest, seen.speed);
+        return seen.status == DownloadStatus::Error;
+    }));
+    EXPECT_EQ(entry().error, "download " + url + ": no data for 1 s");
+    EXPECT_EQ(most_done, file.size() / 2);
+    // The bytes that a failed attempt takes back are no speed.
+    EXPECT_GT(fastest, 0U);
+    EXPECT_LE(fastest, file.size());
 }
 
 /// Forty files of two bytes, each of which is held back after the first.

@@ -1,20 +1,26 @@
 import { execFileSync } from "node:child_process";
+import { randomBytes } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { png } from "../stand-ins/fixtures";
+import { png, sha1, zip } from "../stand-ins/fixtures";
+import { Modrinth } from "../stand-ins/modrinth";
 import { describe, expect, type Machine, type RealWindow, type StartOptions, test, waitFor } from "./harness";
 import { built } from "./harness/program";
 import { addPlayable } from "./playable";
 
 const TITLE = "Quelmar Client";
 
-/** The real window, maximized on a full-size screen once its shell shows. */
-async function fullSizeWindow(machine: Machine, options: StartOptions = {}) {
-  const desktop = await machine.desktop({ width: 1920, height: 1080 });
+/** The real window, maximized on a full-size screen (or on one of this size) once its shell shows. */
+async function fullSizeWindow(
+  machine: Machine,
+  options: StartOptions = {},
+  screen = { width: 1920, height: 1080 },
+) {
+  const desktop = await machine.desktop(screen);
   const window = await machine.startWindow(options);
   await window.waitFor("return document.querySelector('.shell') && !document.querySelector('.start-screen')");
   await window.invoke("host:window.toggle_maximize");
-  await window.waitFor("return innerHeight === 1080");
+  await window.waitFor(`return innerHeight === ${screen.height}`);
   return { desktop, window };
 }
 
@@ -481,4 +487,48 @@ describe("the real window", () => {
     const save = `quelmarHost.invoke("host:dialog.save", { defaultPath: "${home.path("balíček.zip")}" })`;
     expect(await answerWith(save, "Return")).toBe(home.path("balíček.zip"));
   });
+
+  test.for(
+    ["cs", "en"].flatMap((language) =>
+      [
+        { width: 1920, height: 1080 },
+        { width: 1366, height: 768 },
+      ].map((screen) => ({ language, screen })),
+    ),
+  )(
+    "shows a slow pack's bytes coming in its downloads list ($language, $screen.width)",
+    async ({ language, screen }, { machine }) => {
+      const modrinth = Modrinth.on(machine.standIns);
+      const large = randomBytes(3_000_000);
+      const downloads = [machine.standIns.serve("https://cdn.modrinth.com/large.jar", large)];
+      const files = [
+        { path: "mods/large.jar", downloads, fileSize: large.length, hashes: { sha1: sha1(large) } },
+      ];
+      const content = zip({
+        "modrinth.index.json": { name: "Skies", dependencies: { minecraft: "1.21.4" }, files },
+      });
+      modrinth.add("skies", { type: "modpack", versions: [{ fileName: "skies.mrpack", content }] });
+      // About a minute for the file, on a line that many players have.
+      modrinth.cdn.fault({ path: "/large.jar", bytesPerSecond: 50_000 });
+      const { desktop, window } = await fullSizeWindow(machine, { settings: { language } }, screen);
+
+      await window.invoke("download_modpack", { source: "modrinth", project: "skies", name: "Skies" });
+      const pill = await window.waitFor<{ x: number; y: number }>(`
+        const box = document.querySelector(".downloads-pill")?.getBoundingClientRect();
+        return box && { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };`);
+      await desktop.xdotool("mousemove", pill.x, pill.y, "click", 1);
+      const status = () =>
+        window.evaluate<string>("return document.querySelector('.download-status')?.textContent ?? ''");
+      const done = async () => (await window.invoke<{ done: number }[]>("download_list"))[0].done;
+      await waitFor("bytes", async () => (await done()) > 0 && /B \/ 2[.,]9 MB/.test(await status()));
+      const [before, shown] = [await done(), await status()];
+      await waitFor("more bytes", async () => (await done()) > before && (await status()) !== shown);
+      expect(await done()).toBeLessThan(large.length);
+      await window.screenshot(`slow-download-${language}-${screen.width}`);
+
+      await desktop.xdotool("key", "Escape");
+      await window.waitFor("return !document.querySelector('.downloads')");
+      await window.invoke("download_cancel", { id: 1 });
+    },
+  );
 });

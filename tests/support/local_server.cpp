@@ -80,4 +80,14 @@ std::string reply(int status, const std::string& body) {
     return reply_head(status, body.size()) + body;
 }
 
+void write_slowly(const TcpStream& client, std::string_view bytes, std::size_t bytes_per_second) {
+    constexpr int slices_per_second = 20;
+    const auto slice = std::max<std::size_t>(bytes_per_second / slices_per_second, 1);
+    auto next = Clock::now();
+    for (std::size_t sent = 0; sent < bytes.size(); sent += slice) {
+        std::this_thread::sleep_until(next += 1000ms / slices_per_second);
+        client.write(bytes.substr(sent, slice));
+    }
+}
+
 }  // namespace qm::test

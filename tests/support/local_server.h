@@ -35,5 +35,7 @@ private:
 
 std::string reply_head(int status, std::size_t content_length);
 std::string reply(int status, const std::string& body);
+/// Writes at a steady pace, twenty slices a second, as a slow line delivers.
+void write_slowly(const TcpStream& client, std::string_view bytes, std::size_t bytes_per_second);
 
 }  // namespace qm::test

@@ -71,6 +71,26 @@ private:
     std::vector<fs::path> made_;
 };
 
+/// The bytes that an attempt counts as done. An attempt that fails takes them back: the next one fetches the
+/// file from its start, and "done" must not pass what the download is to receive.
+class CountedBytes {
+public:
+    explicit CountedBytes(DownloadHandle& handle) : handle_{handle} {}
+    CountedBytes(const CountedBytes&) = delete;
+    CountedBytes& operator=(const CountedBytes&) = delete;
+    ~CountedBytes() { handle_.done -= bytes_; }
+
+    void add(std::size_t bytes) {
+        handle_.done += bytes;
+        bytes_ += bytes;
+    }
+    void keep() { bytes_ = 0; }
+
+private:
+    DownloadHandle& handle_;
+    std::uint64_t bytes_ = 0;
+};
+
 /// What the attempts of one download share.
 struct Attempts {
     DownloadHandle& handle;
@@ -91,10 +111,11 @@ void attempt_download(const std::string& url, const DownloadItem& item, Attempts
     NewFolders folders{item.path};
     StagedFile staged{item.path};
     FileWriter file{staged.path()};
+    CountedBytes counted{handle};
     DigestCheck checks[] = {{Hash::Sha1, "sha1", item.sha1}, {Hash::Sha256, "sha256", item.sha256}};
     for (auto chunk = reply.read(); !chunk.empty(); chunk = reply.read()) {
         handle.checkpoint();
-        handle.done += chunk.size();
+        counted.add(chunk.size());
         for (auto& check : checks) check.add(chunk);
         file.write(chunk);
     }
@@ -102,6 +123,7 @@ void attempt_download(const std::string& url, const DownloadItem& item, Attempts
     for (auto& check : checks) check.verify();
     staged.commit(Flush::No);
     folders.keep();
+    counted.keep();
 }
 
 /// Answers the last error, or nothing after a success.

@@ -21,12 +21,6 @@ Milliseconds time_until(Clock::time_point deadline) {
     return std::chrono::duration_cast<Milliseconds>(deadline - Clock::now());
 }
 
-/// A time limit of nothing would be no limit to the transfer, so a request whose time is up gets a moment.
-HttpRequest with_time_left(HttpRequest request, Clock::time_point deadline) {
-    request.time_limit = std::max(time_until(deadline), Milliseconds{1});
-    return request;
-}
-
 }  // namespace
 
 HttpRequest& HttpRequest::header(std::string name, std::string value) {
@@ -81,16 +75,35 @@ std::string HttpStream::read() {
 }
 
 HttpStream HttpClient::open(const HttpRequest& request) {
+    return start(request, Reading::Streamed);
+}
+
+HttpLimits HttpClient::limits() {
+    return limits_.copy();
+}
+
+void HttpClient::set_limits(HttpLimits limits) {
+    limits_.set(limits);
+}
+
+HttpStream HttpClient::start(const HttpRequest& request, Reading reading) {
+    const auto limits = this->limits();
     // A service that gets too many requests says how long to wait, and a short wait beats a failure. The
     // waits are part of the request, so they count in its time limit.
-    const auto deadline = Clock::now() + request.time_limit;
+    const auto deadline = Clock::now() + request.time_limit.value_or(limits.whole_request);
+    const auto transfer_limits = [&]() -> Transfer::Limits {
+        if (reading == Reading::Streamed) return {.stall = limits.stall};
+        // A time limit of nothing would be no limit to the transfer, so a request whose time is up gets a
+        // moment.
+        return {.whole = std::max(time_until(deadline), Milliseconds{1})};
+    };
     RateLimitWaits own_waits;
     auto& waits = request.rate_limit_waits ? *request.rate_limit_waits : own_waits;
     while (true) {
         std::optional<Milliseconds> wait;
         {
             if (request.stop.stop_requested()) throw Canceled{};
-            const auto transfer = std::make_shared<Transfer>(with_time_left(request, deadline), loop_);
+            const auto transfer = std::make_shared<Transfer>(request, transfer_limits(), loop_);
             HttpStream stream{transfer};
             loop_.start(transfer);
             const auto head = transfer->wait_for_head();
@@ -105,7 +118,7 @@ HttpStream HttpClient::open(const HttpRequest& request) {
 }
 
 HttpReply HttpClient::send(const HttpRequest& request) {
-    auto stream = open(request);
+    auto stream = start(request, Reading::Whole);
     HttpReply reply{stream.status()};
     for (auto chunk = stream.read(); !chunk.empty(); chunk = stream.read()) reply.body += chunk;
     return reply;

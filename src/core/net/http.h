@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "base/clock.h"
+#include "base/guarded.h"
 #include "base/json.h"
 #include "base/paths.h"
 #include "core/net/url.h"
@@ -30,8 +32,10 @@ struct HttpRequest {
     NameValues headers;
     /// A path is streamed from that file.
     std::variant<std::monostate, std::string, fs::path, std::vector<FormPart>> body;
-    /// For the whole exchange, up to the last byte of the reply, and for the waits that a 429 asks for.
-    Milliseconds time_limit = 300s;
+    /// For the whole exchange, up to the last byte of the reply, and for the waits that a 429 asks for; the
+    /// client's `HttpLimits::whole_request` when not given. A body that streams (`HttpClient::open`) has no
+    /// such limit: it is given up only when it stalls, and this bounds the waits alone.
+    std::optional<Milliseconds> time_limit;
     /// A stop makes the waiting caller throw `Canceled`.
     std::stop_token stop;
     /// Shared by the requests of one job, such as the attempts of a download, so that their waits for a 429
@@ -88,20 +92,37 @@ private:
 
 class TransferLoop;
 
+/// How long an exchange may take. A reply that is read whole has a time for all of it. A body that streams,
+/// such as a file that is downloaded, may take as long as its bytes keep coming: its size and the line's
+/// speed are not known beforehand, and a player may pause it.
+struct HttpLimits {
+    Milliseconds whole_request = 300s;
+    /// How long a reader that waits for the head or the next bytes of a streamed body may get none.
+    Milliseconds stall = 60s;
+};
+
 /// Blocks the calling thread; the transfers of all threads share one pool of connections. A request that gets
 /// no reply throws, without naming its address. Any status is a reply, but a 429 that names a short enough
 /// wait is first waited out and asked again, within the request's time limit (see `RateLimitWaits`).
 class HttpClient {
 public:
     HttpReply send(const HttpRequest& request);
-    /// Returns as soon as the status is known.
+    /// Returns as soon as the status is known. The body streams: see `HttpLimits`.
     HttpStream open(const HttpRequest& request);
+
+    /// The same for every request of the process.
+    HttpLimits limits();
+    void set_limits(HttpLimits limits);
 
 private:
     friend HttpClient& http_client();
     explicit HttpClient(TransferLoop& loop) : loop_{loop} {}
 
+    enum class Reading { Whole, Streamed };
+    HttpStream start(const HttpRequest& request, Reading reading);
+
     TransferLoop& loop_;
+    Guarded<HttpLimits> limits_;
 };
 
 HttpClient& http_client();

@@ -33,7 +33,8 @@ int seek_upload(void* file, curl_off_t offset, int) {
 
 }  // namespace
 
-Transfer::Transfer(HttpRequest request, TransferLoop& loop) : request_{std::move(request)}, loop_{loop} {
+Transfer::Transfer(HttpRequest request, Limits limits, TransferLoop& loop)
+    : request_{std::move(request)}, limits_{limits}, loop_{loop} {
     set_route();
     set_headers();
     std::visit([this](const auto& body) { set_body(body); }, request_.body);
@@ -41,7 +42,7 @@ Transfer::Transfer(HttpRequest request, TransferLoop& loop) : request_{std::move
         set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
 
     set(CURLOPT_CONNECTTIMEOUT_MS, connect_limit_ms);
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.time_limit.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.whole.value_or(0ms).count()));
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ERRORBUFFER, error_details_);
     set(CURLOPT_BUFFERSIZE, 64L * 1024);
@@ -168,7 +169,17 @@ void Transfer::finish(CURLcode result) {
 }
 
 void Transfer::wait(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready) {
-    changed_.wait(lock, request_.stop, [&] { return ready() || finished_; });
+    const auto ended = [&] { return ready() || finished_; };
+    if (!limits_.stall) {
+        changed_.wait(lock, request_.stop, ended);
+    } else if (!changed_.wait_for(lock, request_.stop, *limits_.stall, ended) &&
+               !request_.stop.stop_requested()) {
+        // Only the reader's own waits count, so a reader that is away, such as a paused download, stalls
+        // nothing: the transfer holds its bytes, pauses once enough of them wait, and goes on when read
+        // again.
+        throw ErrorChain{
+            fmt::format("no data for {} s", std::chrono::ceil<std::chrono::seconds>(*limits_.stall).count())};
+    }
     if (request_.stop.stop_requested()) throw Canceled{};
     if (!ready() && error_) throw ErrorChain{*error_};
 }

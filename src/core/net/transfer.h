@@ -21,7 +21,14 @@ public:
         SlowDown slow_down;
     };
 
-    Transfer(HttpRequest request, TransferLoop& loop);
+    struct Limits {
+        /// For the whole exchange; none for a body that streams.
+        std::optional<Milliseconds> whole;
+        /// For each wait of the reader that no byte ends.
+        std::optional<Milliseconds> stall;
+    };
+
+    Transfer(HttpRequest request, Limits limits, TransferLoop& loop);
 
     // For the caller.
     Head wait_for_head();
@@ -51,6 +58,7 @@ private:
     void wait(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready);
 
     const HttpRequest request_;
+    const Limits limits_;
     TransferLoop& loop_;
     std::ifstream upload_;
     char error_details_[CURL_ERROR_SIZE] = {};

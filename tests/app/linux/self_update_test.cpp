@@ -1,7 +1,9 @@
 #include "app/update/self_update.h"
 
 #include "base/encoding.h"
+#include "base/guarded.h"
 #include "base/text.h"
+#include "core/net/http.h"
 #include "platform/process.h"
 #include "support/fixtures.h"
 #include "support/local_server.h"
@@ -45,8 +47,19 @@ protected:
         {"/same.json", R"({"version": "0.9.0"})"},
         {"/newer.json",
          R"({"version": "1.0.0", "platforms": {"linux-x86_64": {"url": "u", "signature": "s"}}})"}};
+    /// "/slow.exe" comes in three seconds; "/stalls.exe" stops half-way.
     const LocalServer server{[this](const LocalServer::Request& request, const TcpStream& client) {
-        client.write(served.contains(request.path) ? reply(200, served.at(request.path)) : reply(503, ""));
+        if (request.path == "/slow.exe") {
+            client.write(reply_head(200, installer.size()));
+            write_slowly(client, installer, installer.size() / 3);
+        } else if (request.path == "/stalls.exe") {
+            client.write(reply_head(200, installer.size()) + installer.substr(0, installer.size() / 2));
+            char ignored[1];
+            client.read_some(ignored);
+        } else {
+            client.write(served.contains(request.path) ? reply(200, served.at(request.path))
+                                                       : reply(503, ""));
+        }
     }};
     std::pair<std::uint64_t, std::uint64_t> progress;
 };
@@ -76,6 +89,18 @@ TEST_F(SelfUpdate, OnlyWhatTheMakerSignedIsRun) {
     EXPECT_THAT(read_file(scratch("ran")), StartsWith("/P /D="));
     EXPECT_EQ(progress, (std::pair{installer.size(), installer.size()}));
     EXPECT_EQ(install("/setup.exe", sign("maker", "-l"), key), "no error");
+}
+
+TEST_F(SelfUpdate, ThePackageTakesAsLongAsItsBytesKeepComing) {
+    const auto usual_limits = http_client().limits();
+    http_client().set_limits({.whole_request = 2s, .stall = 1s});
+    const Finally restore{[&] { http_client().set_limits(usual_limits); }};
+    const auto key = new_key("maker");
+    const auto signature = to_base64(sign("maker"));
+
+    EXPECT_EQ(install("/slow.exe", signature, key), "no error");
+    EXPECT_THAT(read_file(scratch("ran")), StartsWith("/P /D="));
+    EXPECT_THAT(install("/stalls.exe", signature, key), HasSubstr("no data for 1 s"));
 }
 
 }  // namespace
