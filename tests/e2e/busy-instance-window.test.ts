@@ -114,6 +114,9 @@ async function deleteDuringInstall(
     "return [...document.querySelectorAll('.toast')].some((it) => it.textContent.includes(arguments[0]))",
     text.refused,
   );
+  await window.waitFor(
+    "return [...document.querySelectorAll('.toast')].every((it) => getComputedStyle(it).opacity === '1')",
+  );
   await shot("refused");
   expect(machine.home.exists("instances/a/instance.json")).toBe(true);
 
