@@ -3,6 +3,7 @@
 #include "content/install.h"
 #include "content/not_installed.h"
 #include "content/or_empty.h"
+#include "core/instance_work.h"
 #include "health/compat/fixer.h"
 #include "health/optimizer/performance_mods.h"
 #include "instances/store.h"
@@ -19,10 +20,13 @@ constexpr Logger logger{"quelmar_client_lib::instances"};
 }  // namespace
 
 Instance create_instance(Instance draft, const std::vector<std::string>& packs, bool optimize) {
+    // Even an empty one: made while the data moves, it would stay behind in the old folder.
+    InstanceWork work{WorkKind::ModInstall};
     if (packs.empty() && !optimize) return instances::init_instance(std::move(draft));
 
     draft.template_name = packs.empty() ? "fps" : packs.front();
     const auto instance = instances::init_instance(std::move(draft));
+    work.attach(instance.id);
     const ProgressTask progress{instance.id};
     const auto performance = optimize ? health::performance_mod_slugs(instance.loader) : health::Texts{};
     // Templates name mods for many game versions: what does not exist for this one is simply left out.

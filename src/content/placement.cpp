@@ -112,6 +112,8 @@ ContentFile place_content(const InstanceId& instance, const ContentFile& file, c
         // files.
         const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
         const std::lock_guard record_held{store_lock(tracked_path(instance))};
+        // Deleted while the file came: a file put there would bring the folder back.
+        if (!is_file(instances::instance_file(instance))) instances::refuse_missing_instance(instance.text());
         std::vector<Replacement> replacements;
         for (const auto& path :
              files_of_project(instance, load_tracked(instance), file.kind, entry.project_id)) {

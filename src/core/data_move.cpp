@@ -9,6 +9,7 @@
 #include "base/tasks.h"
 #include "base/text.h"
 #include "core/events.h"
+#include "core/instance_work.h"
 #include "core/json_files.h"
 #include "core/language.h"
 #include "core/work_notes.h"
@@ -154,6 +155,8 @@ void move_data_dir(const std::string& destination) {
         throw Refusal{tr("Data se už přesouvají.", "The data is already being moved.")};
     }
     const Finally finished{[] { move_state.lock()->running = false; }};
+    // A download, a backup or a new instance that lands after the listing would stay behind.
+    const NoWorkOnAnyInstance no_work;
     const auto old_dir = current_settings().data_dir;
     const auto from = to_path(old_dir);
     check_destination(destination, from);

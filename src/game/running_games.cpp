@@ -5,21 +5,51 @@
 #include "base/error.h"
 #include "base/guarded.h"
 #include "core/language.h"
+#include "core/logger.h"
 
 namespace qm::game {
 namespace {
+
+constexpr Logger logger{"launch"};
 
 struct Game {
     /// None while the launch is still installing, or while the instance's files are changed.
     std::shared_ptr<platform::Process> process;
     bool stopped_by_player = false;
+    /// None for a game, starting or running.
+    std::optional<FileChange> change;
 };
 
 Guarded<std::map<std::string, Game>> games;
 
-/// False when the instance is in use already.
-bool claim(const std::string& instance) {
-    return games.lock()->try_emplace(instance).second;
+std::string text_of(FileChange change) {
+    switch (change) {
+        case FileChange::Delete: return tr("Instance se právě maže.", "This instance is being deleted.");
+        case FileChange::Restore:
+            return tr("Instance se právě obnovuje ze zálohy.",
+                      "This instance is being restored from a backup.");
+        case FileChange::Optimizer:
+            return tr("Na instanci právě běží optimalizace.", "The optimizer is running on this instance.");
+        case FileChange::OptimizerUndo:
+            return tr("Optimalizace instance se právě vrací.",
+                      "The optimization of this instance is being undone.");
+        case FileChange::DataMove: return tr("Data se právě přesouvají.", "The data is being moved.");
+        case FileChange::Duplicate:
+            return tr("Instance se právě kopíruje.", "This instance is being copied.");
+    }
+    return {};
+}
+
+/// What `asking` is told of an instance that `holder` holds.
+std::string refusal(const Game& holder, std::optional<FileChange> asking) {
+    if (holder.change) return text_of(*holder.change);
+    return asking ? tr("Nejdřív zavři hru.", "Close the game first.")
+                  : tr("Tahle instance už běží", "This instance is already running");
+}
+
+[[noreturn]] void refuse(const std::string& instance, const std::string& text) {
+    logger.info("{} refused: {}", instance, text);
+    throw Refusal{text};
 }
 
 }  // namespace
@@ -41,10 +71,6 @@ bool is_in_use(const std::string& instance) {
     return games.lock()->contains(instance);
 }
 
-bool is_any_in_use() {
-    return !games.lock()->empty();
-}
-
 void kill_game(const std::string& instance) {
     std::shared_ptr<platform::Process> process;
     if (const auto all = games.lock(); all->contains(instance)) {
@@ -55,12 +81,18 @@ void kill_game(const std::string& instance) {
     if (process) process->kill_tree();
 }
 
-LaunchClaim::LaunchClaim(std::string instance) : LaunchClaim{std::move(instance), Purpose::Play} {}
+LaunchClaim::LaunchClaim(std::string instance) : LaunchClaim{std::move(instance), std::nullopt} {}
 
-LaunchClaim::LaunchClaim(std::string instance, Purpose purpose) : instance_{std::move(instance)} {
-    if (claim(instance_)) return;
-    if (purpose == Purpose::ChangeFiles) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
-    throw ErrorChain{tr("Tahle instance už běží", "This instance is already running")};
+LaunchClaim::LaunchClaim(std::string instance, std::optional<FileChange> change)
+    : instance_{std::move(instance)} {
+    std::string text;
+    {
+        const auto all = games.lock();
+        const auto [held, is_new] = all->try_emplace(instance_, Game{.change = change});
+        if (is_new) return;
+        text = refusal(held->second, change);
+    }
+    refuse(instance_, text);
 }
 
 LaunchClaim::~LaunchClaim() {
@@ -72,8 +104,19 @@ void LaunchClaim::record_game(std::shared_ptr<platform::Process> process) {
     recorded_ = true;
 }
 
-ClosedGameClaim::ClosedGameClaim(std::string instance)
-    : LaunchClaim{std::move(instance), Purpose::ChangeFiles} {}
+ClosedGameClaim::ClosedGameClaim(std::string instance, FileChange change)
+    : LaunchClaim{std::move(instance), change} {}
+
+void refuse_if_any_in_use() {
+    std::optional<std::pair<std::string, std::string>> held;
+    {
+        const auto all = games.lock();
+        if (all->empty()) return;
+        const auto& [instance, holder] = *all->begin();
+        held.emplace(instance, refusal(holder, FileChange::DataMove));
+    }
+    refuse(held->first, held->second);
+}
 
 bool stopped_by_player(const std::string& instance) {
     const auto all = games.lock();

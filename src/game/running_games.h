@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,17 @@ bool is_running(const std::string& instance);
 
 /// Like `is_running`, but also true while a launch is still installing.
 bool is_in_use(const std::string& instance);
-bool is_any_in_use();
 
 /// Ends the game and everything that it started, as the player's own wish. Nothing happens if none runs.
 void kill_game(const std::string& instance);
 
+/// A change of a closed game's files, which is what holds its instance meanwhile.
+enum class FileChange { Delete, Restore, Optimizer, OptimizerUndo, DataMove, Duplicate };
+
 /// The sole right to start an instance, from the press of Play until its process runs.
 class LaunchClaim {
 public:
-    /// Refuses an instance that is in use.
+    /// Refuses an instance that is in use, naming what holds it.
     explicit LaunchClaim(std::string instance);
     LaunchClaim(const LaunchClaim&) = delete;
     LaunchClaim& operator=(const LaunchClaim&) = delete;
@@ -33,9 +36,8 @@ public:
     void record_game(std::shared_ptr<platform::Process> process);
 
 protected:
-    /// What the instance is claimed for, which says how an instance in use is refused.
-    enum class Purpose { Play, ChangeFiles };
-    LaunchClaim(std::string instance, Purpose purpose);
+    /// None for a Play.
+    LaunchClaim(std::string instance, std::optional<FileChange> change);
 
 private:
     std::string instance_;
@@ -43,11 +45,15 @@ private:
 };
 
 /// The sole right to change an instance's files while its game is closed, from the check to the end of the
-/// work: a Play meanwhile is refused. Refuses "Close the game first." while a game of it runs or is starting.
+/// work: a Play meanwhile is refused, naming the change. Refuses "Close the game first." while a game of it
+/// runs or is starting, and names the other change while one holds it.
 class ClosedGameClaim : LaunchClaim {
 public:
-    explicit ClosedGameClaim(std::string instance);
+    ClosedGameClaim(std::string instance, FileChange change);
 };
+
+/// Refuses as a change of files would be refused if any instance is in use.
+void refuse_if_any_in_use();
 
 /// Whether `kill_game` ended the game of this instance.
 bool stopped_by_player(const std::string& instance);

@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "core/data_dir.h"
+#include "core/instance_work.h"
 #include "core/json_files.h"
 #include "core/language.h"
 #include "instances/archives.h"
@@ -60,6 +61,7 @@ fs::path backups_dir(const InstanceId& instance) {
 }
 
 fs::path make_world_backup(const std::string& instance, const std::string& world) {
+    const InstanceWork work{instance, WorkKind::WorldBackup};
     if (!is_plain_name(instance) || !is_plain_name(world) ||
         !is_folder(child_path(saves_dir(instance), world))) {
         throw Refusal{tr("Svět {} neexistuje", "World {} doesn't exist", world)};
@@ -69,6 +71,7 @@ fs::path make_world_backup(const std::string& instance, const std::string& world
 }
 
 fs::path write_snapshot(const InstanceId& instance, std::string_view label) {
+    const InstanceWork work{instance.text(), WorkKind::Snapshot};
     if (!is_folder(instance_dir(instance))) refuse_missing_instance(instance.text());
     std::vector<ArchiveItem> items;
     for (const auto* name : snapshot_items) items.push_back({game_dir(instance) / name, name});

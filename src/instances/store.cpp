@@ -165,7 +165,11 @@ void copy_dir_all(const fs::path& source, const fs::path& target) {
 }
 
 void copy_into_game_dir(const fs::path& source, const InstanceId& id) {
-    if (is_real_folder(source)) copy_dir_all(source, game_dir(id));
+    if (!is_real_folder(source)) return;
+    // Under the lock that a delete takes, so that the copy cannot bring a deleted instance's folder back.
+    const std::lock_guard lock{store_lock(instance_file(id))};
+    if (!is_file(instance_file(id))) refuse_missing_instance(id.text());
+    copy_dir_all(source, game_dir(id));
 }
 
 }  // namespace qm::instances

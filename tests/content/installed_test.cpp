@@ -157,7 +157,9 @@ TEST_F(Content, TheRecordsCleanUpKeepsTheEntryOfAnInstallThatLandsWhileItLooks) 
     std::jthread prune;
     {
         // The install goes in between the clean-up's look at the files and its change of the record: the
-        // record's lock holds that change back and lets this thread's install through.
+        // record's lock holds that change back and lets this thread's install through. The instance's lock
+        // comes first, as everywhere.
+        const std::lock_guard instance_held{store_lock(instances::instance_file(id))};
         const std::lock_guard record_held{store_lock(tracked_path(id))};
         prune = std::jthread{[&] { prune_tracked_entries(id); }};
         ASSERT_TRUE(eventually([&] { return warned() > 0; }));

@@ -228,7 +228,9 @@ test("while its game runs an instance is neither deleted nor optimized, and no P
   modrinth.cdn.fault({ until: download.until });
   const optimized = call(launcher, "optimize_apply", { ids: ["mods"] });
   await waitFor("the download", () => modrinth.cdn.requests.length);
-  expect(await launcher.failure("launch_instance", { id: game.id })).toBe("This instance is already running");
+  expect(await launcher.failure("launch_instance", { id: game.id })).toBe(
+    "The optimizer is running on this instance.",
+  );
   download.open();
   expect(await optimized).toMatchObject({ applied: ["mods"] });
   await call(launcher, "optimize_undo");

@@ -5,6 +5,7 @@
 #include "content/or_empty.h"
 #include "content/profiles.h"
 #include "content/updates.h"
+#include "core/instance_work.h"
 #include "health/compat/fixer.h"
 
 namespace qm::app {
@@ -26,6 +27,7 @@ ProjectDetails details_of(Text source, Text id, Text kind, const InstanceId& ins
 
 InstallReport install_content(const InstanceId& instance, Text source, Text project, Text kind,
                               MaybeText version) {
+    const InstanceWork work{instance.text(), WorkKind::ContentInstall};
     return install_content_items(instance, {source, project, kind_named(kind), version});
 }
 
@@ -39,11 +41,17 @@ auto on_file(void (*action)(const InstanceId&, ContentKind, Text, Rest...)) {
 
 std::vector<std::string> apply_updates(const InstanceId& instance,
                                        const std::vector<ContentUpdate>& updates) {
+    const InstanceWork work{instance.text(), WorkKind::ContentUpdate};
     const ProgressTask progress{instance.text()};
     auto problems = install_updates(instance, updates);
     const auto fix = or_empty([&] { return health::fix_mod_compat(instance); });
     for (const auto& conflict : fix.remaining) problems.push_back(conflict.text);
     return problems;
+}
+
+std::size_t add_files(const InstanceId& instance, const std::vector<fs::path>& paths) {
+    const InstanceWork work{instance.text(), WorkKind::ContentInstall};
+    return add_local_files(instance, paths);
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ void add_content_commands(CommandTable& table) {
     table.serial("toggle_content", {"instance", "kind", "file", "enabled"}, on_file(set_content_enabled));
     table.serial("remove_content", {"instance", "kind", "file"}, on_file(remove_content));
     table.serial("set_pinned", {"instance", "kind", "file", "pinned"}, on_file(set_pinned));
-    table.task("add_local_files", {"instance", "paths"}, add_local_files);
+    table.task("add_local_files", {"instance", "paths"}, add_files);
 
     table.task("save_mod_profile", {"instance", "name"}, save_mod_profile);
     table.task("apply_mod_profile", {"instance", "name"}, apply_mod_profile);

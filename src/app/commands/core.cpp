@@ -81,10 +81,12 @@ std::string fetch_image(const std::string& url) {
 }
 
 void move_unused_data_dir(const std::string& destination) {
-    if (game::is_any_in_use()) throw Refusal{tr("Nejdřív zavři hru.", "Close the game first.")};
+    game::refuse_if_any_in_use();
     // Nor may one start meanwhile: it would save its world into the folder that is being emptied.
     std::deque<game::ClosedGameClaim> claims;
-    for (const auto& instance : instances::load_all_instances()) claims.emplace_back(instance.id);
+    for (const auto& instance : instances::load_all_instances()) {
+        claims.emplace_back(instance.id, game::FileChange::DataMove);
+    }
     move_data_dir(destination);
 }
 

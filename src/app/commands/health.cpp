@@ -2,6 +2,7 @@
 
 #include "app/commands/areas.h"
 #include "base/text.h"
+#include "core/instance_work.h"
 #include "game/game_log.h"
 #include "game/running_games.h"
 #include "health/optimizer/apply.h"
@@ -18,19 +19,25 @@ using namespace health;
 /// Whether a command ends the instance's progress task, however its work turns out.
 enum class Progress { Untouched, Ends };
 
-/// Whether a command may work while a game of the instance runs. The game holds its mods open, and writes
-/// its options when it ends, over what the command put there.
-enum class Playing { Allowed, Refused };
+/// What a command holds while it works on the instance.
+struct Holds {
+    /// A change that a game of the instance must not meet: the game holds its mods open, and writes its
+    /// options when it ends, over what the command put there.
+    std::optional<game::FileChange> change;
+    /// Work that a delete and a data move must not meet.
+    std::optional<WorkKind> work;
+};
 
 /// `work` on the instance that the first argument names.
-template <Progress progress = Progress::Untouched, Playing playing = Playing::Allowed, class Result,
-          class... Rest>
-auto on_instance(Result (*work)(const InstanceId&, Rest...)) {
-    return [work](const std::string& instance, Rest... rest) -> Result {
+template <Progress progress = Progress::Untouched, class Result, class... Rest>
+auto on_instance(Result (*work)(const InstanceId&, Rest...), Holds holds = {}) {
+    return [work, holds](const std::string& instance, Rest... rest) -> Result {
         const InstanceId id{instance};
         // The claim first: a refusal must not end the progress that a starting game shows under the same id.
         std::optional<game::ClosedGameClaim> claim;
-        if constexpr (playing == Playing::Refused) claim.emplace(instance);
+        if (holds.change) claim.emplace(instance, *holds.change);
+        std::optional<InstanceWork> running;
+        if (holds.work) running.emplace(instance, *holds.work);
         std::optional<ProgressTask> task;
         if constexpr (progress == Progress::Ends) task.emplace(instance);
         return work(id, rest...);
@@ -62,12 +69,14 @@ void add_health_commands(CommandTable& table) {
     table.task("repair_apply", {"instance", "ids"}, on_instance<Progress::Ends>(apply_repairs));
     table.task("repair_undo", {"instance"}, on_instance(undo_repairs));
 
-    table.task("optimize_instance", {"instance"}, on_instance(install_performance_mods));
+    table.task("optimize_instance", {"instance"},
+               on_instance(install_performance_mods, {.work = WorkKind::Optimizer}));
     table.task("optimize_plan", {"instance"}, on_instance(plan_optimization));
-    table.task("optimize_apply", {"instance", "ids"},
-               on_instance<Progress::Ends, Playing::Refused>(apply_optimization));
+    table.task(
+        "optimize_apply", {"instance", "ids"},
+        on_instance<Progress::Ends>(apply_optimization, {game::FileChange::Optimizer, WorkKind::Optimizer}));
     table.task("optimize_undo", {"instance"},
-               on_instance<Progress::Untouched, Playing::Refused>(undo_optimization));
+               on_instance(undo_optimization, {.change = game::FileChange::OptimizerUndo}));
 }
 
 }  // namespace qm::app

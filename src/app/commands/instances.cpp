@@ -1,6 +1,7 @@
 #include "app/commands/areas.h"
 #include "app/create_instance.h"
 #include "content/tracked.h"
+#include "core/instance_work.h"
 #include "game/running_games.h"
 #include "instances/backups.h"
 #include "instances/icon.h"
@@ -23,15 +24,23 @@ fs::path snapshot_instance(const InstanceId& instance) {
 
 // Nor may the game start on a half-restored instance.
 void restore_unless_playing(const std::string& instance, const fs::path& file) {
-    const game::ClosedGameClaim claim{instance};
+    const game::ClosedGameClaim claim{instance, game::FileChange::Restore};
     // The snapshot's mods take their entries back; the packs, which it does not hold, keep theirs.
     restore_backup(instance, file, {content::tracked_path(instance), content::settle_restored_record});
 }
 
-// A game holds its files open, and would go on writing its world into a folder that is gone.
-void delete_unless_playing(const std::string& id) {
-    const game::ClosedGameClaim claim{id};
+// A game holds its files open, and would go on writing its world into a folder that is gone. Nor may any
+// other work write into it: it would bring back a folder that no list shows.
+void delete_unless_busy(const std::string& id) {
+    const game::ClosedGameClaim claim{id, game::FileChange::Delete};
+    const NoWorkOnInstance no_work{id};
     remove_instance_dir(id);
+}
+
+// On Windows the copy would stop at the world that the game holds locked, and elsewhere copy it half saved.
+Instance duplicate_unless_playing(const InstanceId& id) {
+    const game::ClosedGameClaim claim{id.text(), game::FileChange::Duplicate};
+    return duplicate_instance(id);
 }
 
 }  // namespace
@@ -44,8 +53,8 @@ void add_instance_commands(CommandTable& table) {
     table.serial("instance_path", {"id", "sub"}, instance_path);
     table.task("instance_last_place", {"id"}, instance_last_place);
     table.task("create_instance", {"instance", "packs", "optimize"}, create_instance);
-    table.task("duplicate_instance", {"id"}, duplicate_instance);
-    table.task("delete_instance", {"id"}, delete_unless_playing);
+    table.task("duplicate_instance", {"id"}, duplicate_unless_playing);
+    table.task("delete_instance", {"id"}, delete_unless_busy);
 
     table.task("list_worlds", {"instance"}, read_worlds);
     table.task("backup_world", {"instance", "world"}, make_world_backup);

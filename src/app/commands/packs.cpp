@@ -5,6 +5,7 @@
 #include "content/packs/modpack.h"
 #include "content/packs/share_code.h"
 #include "core/downloads.h"
+#include "core/instance_work.h"
 
 namespace qm::app {
 namespace {
@@ -13,6 +14,7 @@ using namespace content;
 
 Instance install_modpack(const std::string& source, const std::string& project,
                          const std::optional<std::string>& version) {
+    const InstanceWork work{WorkKind::PackInstall};
     // A failure, too, can leave an instance behind.
     const Finally announce{emit_instances_changed};
     return install_modpack_version(source, project, version);
@@ -21,9 +23,20 @@ Instance install_modpack(const std::string& source, const std::string& project,
 std::uint64_t download_modpack(const std::string& source, const std::string& project,
                                const std::optional<std::string>& version, const std::string& name) {
     return register_modpack_download(name, [=](DownloadHandle& handle) {
+        const InstanceWork work{WorkKind::PackInstall};
         install_modpack_version(source, project, version, &handle);
         emit_instances_changed();
     });
+}
+
+Instance import_pack(const fs::path& path) {
+    const InstanceWork work{WorkKind::PackInstall};
+    return import_pack_archive(path);
+}
+
+Instance import_shared_pack(const std::string& code) {
+    const InstanceWork work{WorkKind::PackInstall};
+    return import_code(code);
 }
 
 }  // namespace
@@ -31,10 +44,10 @@ std::uint64_t download_modpack(const std::string& source, const std::string& pro
 void add_pack_commands(CommandTable& table) {
     table.task("install_modpack", {"source", "project", "version"}, install_modpack);
     table.serial("download_modpack", {"source", "project", "version", "name"}, download_modpack);
-    table.task("import_pack", {"path"}, [](const fs::path& path) { return import_pack_archive(path); });
+    table.task("import_pack", {"path"}, import_pack);
     table.task("export_pack", {"instance", "dest"}, export_pack_zip);
     table.serial("share_code", {"instance"}, share_code);
-    table.task("import_code", {"code"}, import_code);
+    table.task("import_code", {"code"}, import_shared_pack);
 }
 
 }  // namespace qm::app

@@ -1,16 +1,28 @@
 #include "content/packs/new_pack.h"
 
+#include "base/files.h"
+#include "base/removal.h"
 #include "base/text.h"
+#include "core/json_files.h"
 #include "game/loader_versions.h"
 
 namespace qm::content {
 
-NewPack::NewPack(Instance described) : unfinished_{std::move(described)}, progress_{instance().id} {}
+NewPack::NewPack(Instance described) : unfinished_{std::move(described)}, progress_{instance().id} {
+    work_.attach(instance().id);
+}
 
 void NewPack::download(std::vector<DownloadItem> items, DownloadHandle* handle) const {
     std::set<fs::path> targets;
     std::erase_if(items, [&](const DownloadItem& item) { return !targets.insert(item.path).second; });
     download_many(std::move(items), instance().id, handle);
+    // Nothing lets a delete in meanwhile; should one come by another road, the downloads must not be what
+    // keeps the deleted instance's folder and its id.
+    const auto& id = instance().id;
+    const std::lock_guard held{store_lock(instances::instance_file(id))};
+    if (is_file(instances::instance_file(id))) return;
+    remove_tree(instances::instance_dir(id));
+    instances::refuse_missing_instance(id);
 }
 
 void NewPack::install_each(const std::vector<std::optional<InstallItem>>& entries, std::string_view label) {

@@ -2,6 +2,7 @@
 
 #include "content/install.h"
 #include "content/not_installed.h"
+#include "core/instance_work.h"
 #include "core/logger.h"
 #include "core/net/download.h"
 #include "instances/store.h"
@@ -42,6 +43,7 @@ public:
 private:
     void install(const InstallItem& item, const std::set<std::string>& listed);
 
+    InstanceWork work_{WorkKind::PackInstall};
     instances::UnfinishedInstance unfinished_;
     ProgressTask progress_;
     NotInstalled missing_{pack_logger};

@@ -26,7 +26,12 @@ export function DeleteButton({ instance: { id, name } }: { instance: Instance })
   const [busy, run] = useAction();
 
   async function remove() {
-    await api.deleteInstance(id);
+    try {
+      await api.deleteInstance(id);
+    } finally {
+      // A refusal says why in its toast, over the page that it leaves as it was.
+      setConfirming(false);
+    }
     // A later instance may get the same id.
     refreshLastPlace(id);
     await reloadInstances();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What runs in an instance's folder, so that a delete or a data move does not pull the folder from under it.
+namespace qm {
+
+/// What a piece of work does, which is how a refusal names it.
+enum class WorkKind {
+    ContentInstall,
+    ContentUpdate,
+    /// A pack import, a modpack or a shared pack.
+    PackInstall,
+    /// A new instance's mods: from a template or by the mod assistant.
+    ModInstall,
+    Optimizer,
+    WorldBackup,
+    Snapshot,
+};
+
+/// Work that writes into an instance's folder, for as long as it lives. Any number may run side by side, on
+/// one instance too. Refuses to start while the instance is being deleted or the data moves.
+class InstanceWork {
+public:
+    InstanceWork(std::string instance, WorkKind kind);
+    /// For an instance that is yet to be made; `attach` names it once it exists. The data move waits for it
+    /// already.
+    explicit InstanceWork(WorkKind kind);
+    InstanceWork(const InstanceWork&) = delete;
+    InstanceWork& operator=(const InstanceWork&) = delete;
+    ~InstanceWork();
+
+    void attach(const std::string& instance);
+
+private:
+    std::uint64_t number_;
+};
+
+/// While it lives, none of the instance's work runs and none starts: a delete holds it. Refuses, naming what
+/// runs, while any does.
+class NoWorkOnInstance {
+public:
+    explicit NoWorkOnInstance(std::string instance);
+    NoWorkOnInstance(const NoWorkOnInstance&) = delete;
+    NoWorkOnInstance& operator=(const NoWorkOnInstance&) = delete;
+    ~NoWorkOnInstance();
+
+private:
+    std::string instance_;
+};
+
+/// As `NoWorkOnInstance`, for every instance and for those yet to be made: the data move holds it.
+class NoWorkOnAnyInstance {
+public:
+    NoWorkOnAnyInstance();
+    NoWorkOnAnyInstance(const NoWorkOnAnyInstance&) = delete;
+    NoWorkOnAnyInstance& operator=(const NoWorkOnAnyInstance&) = delete;
+    ~NoWorkOnAnyInstance();
+};
+
+}  // namespace qm

@@ -1,0 +1,70 @@
+#include "core/instance_work.h"
+
+#include "base/error.h"
+#include "core/settings.h"
+#include "support/fixtures.h"
+
+namespace qm::test {
+namespace {
+
+using InstanceWorkTest = LauncherTest;
+
+std::string refusal_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Refusal& refusal) {
+        return refusal.what();
+    }
+    return "not refused";
+}
+
+TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTheyLast) {
+    update_settings([](Settings& settings) { settings.language = "en"; });
+    const auto delete_of = [](const char* instance) { return [=] { NoWorkOnInstance deleting{instance}; }; };
+    const auto move = [] { NoWorkOnAnyInstance moving; };
+    {
+        const InstanceWork backup{"a", WorkKind::WorldBackup};
+        const InstanceWork install{"a", WorkKind::ContentInstall};
+        EXPECT_EQ(
+            refusal_of(delete_of("a")),
+            "This instance can't be deleted yet: a world backup is still running. You can delete it once "
+            "that's done.");
+        EXPECT_EQ(refusal_of(move),
+                  "The data can't be moved yet: a world backup is still running in the instance a. You can "
+                  "move it once that's done.");
+        EXPECT_EQ(refusal_of(delete_of("b")), "not refused");
+    }
+    {
+        const NoWorkOnInstance deleting{"a"};
+        EXPECT_EQ(refusal_of([] {
+                      InstanceWork install{"a", WorkKind::ContentInstall};
+                  }),
+                  "This instance is being deleted.");
+        EXPECT_EQ(refusal_of([] { InstanceWork install{"b", WorkKind::ContentInstall}; }), "not refused");
+    }
+    update_settings([](Settings& settings) { settings.language = "cs"; });
+    {
+        // A new instance's work holds up a move before the instance exists, and a delete once it does.
+        InstanceWork creating{WorkKind::PackInstall};
+        EXPECT_EQ(
+            refusal_of(move),
+            "Data zatím nejde přesunout: ještě běží instalace modpacku. Přesunout je půjde, až doběhne.");
+        creating.attach("p");
+        EXPECT_EQ(refusal_of(delete_of("p")),
+                  "Instanci zatím nejde smazat: ještě běží instalace modpacku. Smazat ji půjde, až doběhne.");
+    }
+    {
+        const NoWorkOnAnyInstance moving;
+        EXPECT_EQ(refusal_of([] { InstanceWork creating{WorkKind::ModInstall}; }),
+                  "Data se právě přesouvají.");
+        EXPECT_EQ(refusal_of([] {
+                      InstanceWork backup{"b", WorkKind::Snapshot};
+                  }),
+                  "Data se právě přesouvají.");
+    }
+    EXPECT_EQ(refusal_of(move), "not refused");
+    EXPECT_EQ(refusal_of([] { InstanceWork install{"a", WorkKind::ContentInstall}; }), "not refused");
+}
+
+}  // namespace
+}  // namespace qm::test

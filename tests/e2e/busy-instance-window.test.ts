@@ -1,0 +1,146 @@
+import { Modrinth } from "../stand-ins/modrinth";
+import { describe, expect, gate, type Machine, type RealWindow, test, waitFor } from "./harness";
+import type { Desktop } from "./harness/desktop";
+
+const TITLE = "Quelmar Client";
+const TEXTS = {
+  cs: {
+    instances: "Instance",
+    addContent: "Přidat obsah",
+    install: "Nainstalovat",
+    back: "Zpět",
+    settings: "Nastavení",
+    delete: "Smazat instanci",
+    forever: "Smazat navždy",
+    refused: "Instanci zatím nejde smazat: ještě běží instalace obsahu. Smazat ji půjde, až doběhne.",
+    installed: "Nainstalováno: Sodium",
+  },
+  en: {
+    instances: "Instances",
+    addContent: "Add content",
+    install: "Install",
+    back: "Back",
+    settings: "Settings",
+    delete: "Delete instance",
+    forever: "Delete forever",
+    refused:
+      "This instance can't be deleted yet: a content install is still running. You can delete it once that's done.",
+    installed: "Installed: Sodium",
+  },
+};
+
+/** A control by the words that it shows, or that it is labelled with. */
+const named = (words: string, within = "") =>
+  `(${within}//*[self::button or @role='tab'][normalize-space()='${words}' or @aria-label='${words}' or @title='${words}'])[last()]`;
+
+const FIND = "return document.evaluate(arguments[0], document, null, 9, null).singleNodeValue";
+
+/** Presses a control with the real pointer, or with real Tab presses and Enter. */
+function player(desktop: Desktop, window: RealWindow, main: string, hands: "mouse" | "keyboard") {
+  return async (xpath: string) => {
+    await window.waitFor(`${FIND} !== null`, xpath).catch(async (error: Error) => {
+      await window.screenshot("busy-instance-missing");
+      throw new Error(`${xpath}: ${error.message}`);
+    });
+    if (hands === "mouse") {
+      const centre = () =>
+        window.evaluate<number[]>(
+          `const it = document.evaluate(arguments[0], document, null, 9, null).singleNodeValue;
+          it.scrollIntoView({ block: "nearest" });
+          const box = it.getBoundingClientRect();
+          return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];`,
+          xpath,
+        );
+      // Where it stays once the page has come in.
+      let [x, y] = await centre();
+      for (;;) {
+        await new Promise((resolve) => setTimeout(resolve, 150));
+        const [nowX, nowY] = await centre();
+        if (nowX === x && nowY === y) break;
+        [x, y] = [nowX, nowY];
+      }
+      await desktop.xdotool("mousemove", "--window", main, x ?? 0, y ?? 0, "click", 1);
+      return;
+    }
+    for (let presses = 0; ; presses++) {
+      if (await window.evaluate(`${FIND} === document.activeElement`, xpath)) break;
+      if (presses > 80) throw new Error(`Tab never reached ${xpath}`);
+      await desktop.xdotool("key", "Tab");
+    }
+    await desktop.xdotool("key", "Return");
+  };
+}
+
+async function deleteDuringInstall(
+  machine: Machine,
+  {
+    language,
+    hands,
+    width,
+    height,
+  }: { language: "cs" | "en"; hands: "mouse" | "keyboard"; width: number; height: number },
+) {
+  const text = TEXTS[language];
+  const modrinth = Modrinth.on(machine.standIns);
+  modrinth.add("sodium", { title: "Sodium" });
+  machine.home.write("instances/a/instance.json", {
+    name: "Survival",
+    mcVersion: "1.21.4",
+    loader: "fabric",
+  });
+  const download = gate();
+  modrinth.cdn.fault({ until: download.until });
+
+  const desktop = await machine.desktop({ width, height });
+  const window = await machine.startWindow({ settings: { language } });
+  await window.waitFor("return document.querySelector('.shell') && !document.querySelector('.start-screen')");
+  await window.invoke("host:window.toggle_maximize");
+  await window.waitFor("return innerHeight === arguments[0]", height);
+  const main = await desktop.window(TITLE);
+  const press = player(desktop, window, main, hands);
+  const shot = (step: string) => window.screenshot(`busy-instance-${step}-${hands}-${language}-${width}`);
+
+  await press(`//button[contains(@class,'navbtn')][@aria-label='${text.instances}']`);
+  await press("//button[contains(@class,'icard-name')][normalize-space()='Survival']");
+  await press(named(text.addContent));
+  await press(named(text.install, "//article[@aria-label='Sodium']"));
+  await waitFor("the download", () => modrinth.cdn.requests.length);
+  await shot("installing");
+  await press(named(text.back));
+  await press(named(text.settings));
+  await press(named(text.delete));
+  await press(named(text.forever, "//*[@aria-modal]"));
+  await window.waitFor(
+    "return [...document.querySelectorAll('.toast')].some((it) => it.textContent.includes(arguments[0]))",
+    text.refused,
+  );
+  await window.waitFor(
+    "return [...document.querySelectorAll('.toast')].every((it) => getComputedStyle(it).opacity === '1')",
+  );
+  await shot("refused");
+  expect(machine.home.exists("instances/a/instance.json")).toBe(true);
+
+  download.open();
+  await window.waitFor(
+    "return [...document.querySelectorAll('.toast')].some((it) => it.textContent.includes(arguments[0]))",
+    text.installed,
+  );
+  expect(machine.home.list("instances/a/minecraft/mods")).toEqual(["sodium-1.0.0.jar"]);
+  await shot("installed");
+}
+
+describe("the real window", () => {
+  const runs = [
+    { language: "cs", hands: "mouse", width: 1920, height: 1080 },
+    { language: "en", hands: "keyboard", width: 1920, height: 1080 },
+    { language: "en", hands: "mouse", width: 1366, height: 768 },
+    { language: "cs", hands: "keyboard", width: 1366, height: 768 },
+  ] as const;
+  for (const run of runs) {
+    test(`says why an instance whose install runs is not deleted (${run.hands}, ${run.language}, ${run.width}x${run.height})`, async ({
+      machine,
+    }) => {
+      await deleteDuringInstall(machine, run);
+    });
+  }
+});
