@@ -10,6 +10,8 @@ interface ContentListProps {
   entries: ContentEntry[];
   filter: string;
   updates: Updates;
+  /** While the instance's work runs, which may be replacing a file of the list. */
+  busy: boolean;
   reload: () => void;
 }
 
@@ -21,24 +23,17 @@ export function ContentList({ entries, filter, updates, ...rowProps }: ContentLi
     <div className="list content-list">
       {entries.map((entry) => (
         <div key={entry.file} className={cx("row", !entry.enabled && "off")} hidden={!matches(entry)}>
-          <EntryCells
-            entry={entry}
-            update={updates.of(entry)}
-            onUpdate={updates.apply}
-            applying={updates.applying}
-            {...rowProps}
-          />
+          <EntryCells entry={entry} update={updates.of(entry)} onUpdate={updates.apply} {...rowProps} />
         </div>
       ))}
     </div>
   );
 }
 
-interface EntryCellsProps extends Pick<ContentListProps, "instance" | "reload"> {
+interface EntryCellsProps extends Pick<ContentListProps, "instance" | "busy" | "reload"> {
   entry: ContentEntry;
   update: ContentUpdate | undefined;
   onUpdate: Updates["apply"];
-  applying: boolean;
 }
 
 const EntryCells = memo(function EntryCells({
@@ -46,7 +41,7 @@ const EntryCells = memo(function EntryCells({
   entry,
   update,
   onUpdate,
-  applying,
+  busy,
   reload,
 }: EntryCellsProps) {
   const { kind, file, title } = entry;
@@ -72,14 +67,14 @@ const EntryCells = memo(function EntryCells({
           small
           icon="download"
           label={tr("Aktualizovat", "Update")}
-          disabled={applying}
+          disabled={busy}
           onClick={() => onUpdate([update])}
         />
       )}
       <Switch
         label={title}
         on={entry.enabled}
-        disabled={applying}
+        disabled={busy}
         onChange={(on) => thenReload(api.toggleContent(instance, kind, file, on))}
       />
       <IconButton
@@ -87,7 +82,7 @@ const EntryCells = memo(function EntryCells({
         variant="ghost"
         icon="trash"
         label={tr("Smazat", "Delete")}
-        disabled={applying}
+        disabled={busy}
         onClick={() => thenReload(api.removeContent(instance, kind, file))}
       />
     </>
