@@ -528,6 +528,10 @@ describe("the real window", () => {
       await press(tab(say("Obsah", "Content")));
       await window.waitFor("return document.querySelector('.content-list .row')");
       expect(await enabledControls()).toBe(0);
+      // The rows fade in; the progress bar and the spinner go on.
+      const settled = `return document.querySelector(".content-list").getAnimations({ subtree: true })
+        .every((animation) => animation.playState !== "running")`;
+      await window.waitFor(settled);
       await window.screenshot(`mods-waiting-${language}-${screen.width}-${hands}`);
       if (hands === "mouse") {
         await press(".content-list input.switch[aria-label='lithium']");
@@ -547,8 +551,15 @@ describe("the real window", () => {
       await waitFor("the switches", async () => (await enabledControls()) === 4);
       await press(".content-list input.switch[aria-label='sodium']");
       await waitFor("sodium to be off", () => mods().includes("sodium-2.jar.disabled"));
-      expect(mods()).toEqual(["lithium-1.jar", "sodium-2.jar.disabled"]);
       await window.waitFor("return document.querySelector('.content-list .row.off')");
+      if (hands === "keyboard") {
+        // The switch keeps the focus, for the next key.
+        const focused =
+          "return document.activeElement?.matches(\".content-list input.switch[aria-label='sodium']\")";
+        expect(await window.evaluate(focused)).toBe(true);
+      }
+      expect(mods()).toEqual(["lithium-1.jar", "sodium-2.jar.disabled"]);
+      await window.waitFor(settled);
       await window.screenshot(`mods-after-update-${language}-${screen.width}-${hands}`);
     },
   );

@@ -3,7 +3,7 @@ import { sourceName } from "../../../catalogues/contentKinds";
 import { EmptyState, Icon, IconButton, Switch, Thumb } from "../../../components";
 import { api, type ContentEntry, type ContentUpdate } from "../../../host";
 import { cx, fmtSize, toastError, tr } from "../../../runtime";
-import type { Updates } from "./useContent";
+import { baseName, type Updates } from "./useContent";
 
 interface ContentListProps {
   instance: string;
@@ -15,14 +15,22 @@ interface ContentListProps {
   reload: () => void;
 }
 
+/** A row stays the same, and keeps the focus, when its file is switched; only a file that lies both ways needs its whole name. */
+function rowKeys(entries: ContentEntry[]): string[] {
+  const counts = new Map<string, number>();
+  for (const { file } of entries) counts.set(baseName(file), (counts.get(baseName(file)) ?? 0) + 1);
+  return entries.map(({ file }) => (counts.get(baseName(file)) === 1 ? baseName(file) : file));
+}
+
 export function ContentList({ entries, filter, updates, ...rowProps }: ContentListProps) {
   const matches = ({ title }: ContentEntry) => title.toLowerCase().includes(filter.toLowerCase());
   if (!entries.some(matches)) return <EmptyState icon="search" title={tr("Žádné výsledky", "No results")} />;
+  const keys = rowKeys(entries);
   // Rows are hidden rather than left out: building hundreds of them again would hold up the next key.
   return (
     <div className="list content-list">
-      {entries.map((entry) => (
-        <div key={entry.file} className={cx("row", !entry.enabled && "off")} hidden={!matches(entry)}>
+      {entries.map((entry, index) => (
+        <div key={keys[index]} className={cx("row", !entry.enabled && "off")} hidden={!matches(entry)}>
           <EntryCells entry={entry} update={updates.of(entry)} onUpdate={updates.apply} {...rowProps} />
         </div>
       ))}
