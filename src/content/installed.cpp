@@ -106,6 +106,8 @@ void set_content_enabled(const InstanceId& instance, ContentKind kind, const std
 }
 
 void remove_content(const InstanceId& instance, ContentKind kind, const std::string& file) {
+    // A replacement that lands meanwhile finds the file and its entry both there or both gone.
+    const std::lock_guard record_held{store_lock(tracked_path(instance))};
     remove_tree(child_path(kind_dir(instance, kind), file));
     change_tracked(instance, [&](TrackedFiles& record) { record.erase(tracked_key(kind, file)); });
 }

@@ -38,6 +38,35 @@ bool is_same_file(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, missing);
 }
 
+auto is_same_as(const fs::path& file) {
+    return [&file](const fs::path& other) { return is_same_file(other, file); };
+}
+
+/// Whether a project's files lie there switched off. A project without one is switched on when it arrives.
+bool are_switched_off(const std::vector<fs::path>& files) {
+    return !files.empty() && std::ranges::all_of(files, is_switched_off, file_name_of);
+}
+
+/// A replacement must not bring back what the player removed while it was under way.
+[[noreturn]] void throw_removed(const std::vector<fs::path>& earlier) {
+    throw Refusal{tr("Soubor {} mezitím z instance zmizel, a tak se jeho nová verze nepřidala",
+                     "{} was removed from the instance in the meantime, so its new version wasn't added",
+                     base_name(file_name_of(earlier.front())))};
+}
+
+/// What is to take the target's place: `arrived`, the file fetched or else the right one that lay where the
+/// new file was expected to go, and which a switch may since have moved to the target. Nothing where the
+/// target is to stay as it is.
+fs::path source_of(const fs::path& target, const std::vector<fs::path>& present, const fs::path& arrived) {
+    // Anybody else's file of that name is taken as it is, as when it was there from the start.
+    const bool is_ours = std::ranges::any_of(present, is_same_as(target));
+    if (is_same_file(arrived, target) || (!is_ours && is_downloaded({.path = target}))) return {};
+    if (is_file(arrived)) return arrived;
+    // A switch moved it to the target.
+    if (is_file(target)) return {};
+    throw_removed({arrived});
+}
+
 void fetch(const RemoteFile& remote, const fs::path& path) {
     if (remote.local_copy) {
         replace_with_copy(*remote.local_copy, path);
@@ -84,19 +113,18 @@ void name_new_files(const InstanceId& instance, const NewNames& names) {
 
 ContentFile place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,
                           const Tracked& entry) {
+    const auto folder = kind_dir(instance, file.kind);
     const auto earlier = files_of_project(instance, load_tracked(instance), file.kind, entry.project_id);
-    const bool was_off = !earlier.empty() && std::ranges::all_of(earlier, is_switched_off, file_name_of);
-    const auto target =
-        child_path(kind_dir(instance, file.kind), was_off ? switched_name(file.name, false) : file.name);
-    const ContentFile placed{file.kind, file_name_of(target)};
+    // Where the new file will most likely lie. The player may switch or remove the project's files while it
+    // downloads, so where it does lie is settled only under the locks.
+    const auto expected = child_path(folder, switched_name(file.name, !are_switched_off(earlier)));
 
     // Many projects keep one file name for all versions. Anybody else's file of that name is not ours to
     // replace.
-    const auto is_target = [&](const fs::path& path) { return is_same_file(path, target); };
-    const bool is_outdated =
-        std::ranges::any_of(earlier, is_target) && hex_digest_of_file(Hash::Sha1, target) != remote.sha1;
-    const bool is_needed = is_outdated || !is_downloaded({.path = target});
-    StagedFile fetched{target};
+    const bool is_outdated = std::ranges::any_of(earlier, is_same_as(expected)) &&
+                             hex_digest_of_file(Hash::Sha1, expected) != remote.sha1;
+    const bool is_needed = is_outdated || !is_downloaded({.path = expected});
+    StagedFile fetched{expected};
     if (is_needed) fetch(remote, fetched.path());
 
     const auto record_it = [&] {
@@ -107,6 +135,7 @@ ContentFile place_content(const InstanceId& instance, const ContentFile& file, c
         });
     };
     NewNames new_names;
+    ContentFile placed{file.kind, file.name};
     {
         // The instance's lock before the record's, as everywhere else: its mod profiles change with the
         // files.
@@ -114,18 +143,23 @@ ContentFile place_content(const InstanceId& instance, const ContentFile& file, c
         const std::lock_guard record_held{store_lock(tracked_path(instance))};
         // Deleted while the file came: a file put there would bring the folder back.
         if (!is_file(instances::instance_file(instance))) instances::refuse_missing_instance(instance.text());
+        const auto present = files_of_project(instance, load_tracked(instance), file.kind, entry.project_id);
+        if (!earlier.empty() && present.empty()) throw_removed(earlier);
+        const auto target = child_path(folder, switched_name(file.name, !are_switched_off(present)));
+        placed.name = file_name_of(target);
+
+        const auto source = source_of(target, present, is_needed ? fetched.path() : expected);
         std::vector<Replacement> replacements;
-        for (const auto& path :
-             files_of_project(instance, load_tracked(instance), file.kind, entry.project_id)) {
-            if (!is_target(path)) replacements.push_back({path});
+        for (const auto& path : present) {
+            if (!is_same_file(path, target) && !is_same_file(path, source)) replacements.push_back({path});
         }
         if (replacements.empty()) {
-            if (is_needed) fetched.commit(Flush::No);
+            if (!source.empty()) fs::rename(source, target);
             record_it();
             return placed;
         }
         new_names = new_names_of(file, replacements);
-        if (is_needed) replacements.push_back({target, fetched.path()});
+        if (!source.empty()) replacements.push_back({target, source});
         try {
             // In one change, because the game does not start with two versions of a mod.
             exchange_with_record(replacements, tracked_path(instance), [&] {

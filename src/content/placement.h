@@ -7,10 +7,11 @@
 namespace qm::content {
 
 /// Puts a project's file in the place of its earlier ones, and records it. These go only once the new file is
-/// there and checked, and if they were switched off, so is the new one. When one of them cannot be deleted,
-/// the new file is taken back and this throws. A mod's new name takes the old one's place in the instance's
-/// mod profiles in the same change, and then in what the name follower keeps. Answers the file's name as it
-/// lies.
+/// there and checked, and if they are switched off by then, so is the new one. When the project had files at
+/// the start and has none left by then, nothing lands and this throws a `Refusal`. When one of them cannot be
+/// deleted, the new file is taken back and this throws. A mod's new name takes the old one's place in the
+/// instance's mod profiles in the same change, and then in what the name follower keeps. Answers the file's
+/// name as it lies.
 ContentFile place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,
                           const Tracked& entry);
 

@@ -2,7 +2,7 @@ import { unzip } from "../stand-ins/fixtures";
 import { projectId } from "../stand-ins/modrinth";
 import { fabricMod } from "../stand-ins/mods";
 import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
-import { expect, untilStarted } from "./harness";
+import { expect, gate, untilStarted, waitFor } from "./harness";
 import { addPlayable } from "./playable";
 
 const search = { query: "", kind: "mod", gameVersion: "1.21.4", loader: "quilt", sort: "updated", offset: 0 };
@@ -204,6 +204,78 @@ test("updates follow a snapshot, skip what is pinned and keep what is off", asyn
   expect(Object.keys(unzip(home.bytes(snapshot.file)))).toEqual(
     expect.arrayContaining(before.map((file) => `mods/${file}`)),
   );
+});
+
+test("a mod switched off or removed while its new version downloads stays so", async ({
+  app,
+  modrinth,
+  home,
+}) => {
+  const named = (slug: string) => (slug === "same" ? { fileName: "same.jar" } : {});
+  for (const slug of ["profiled", "toggled", "same", "removed", "other", "reinstalled"]) {
+    modrinth.publish(slug, { number: "1", ...named(slug) });
+    await install(app, slug);
+    modrinth.publish(slug, { number: "2", content: `new ${slug}`, ...named(slug) });
+  }
+  const toggle = (file: string, enabled: boolean) =>
+    app.invoke("toggle_content", { ...a, kind: "mod", file, enabled });
+  await toggle("profiled-1.jar", false);
+  await app.invoke("save_mod_profile", { ...a, name: "Lean" });
+  await toggle("profiled-1.jar", true);
+  const { updates } = await app.invoke<{ updates: { projectId: string }[] }>("check_updates", a);
+  const update = (slug: string) => () =>
+    app.invoke("apply_updates", {
+      ...a,
+      updates: updates.filter(({ projectId }) => projectId === `id-${slug}`),
+    });
+
+  /** Holds the new file of `slug` back until `meanwhile` has run, and answers what `work` answered. */
+  async function heldWhile(slug: string, work: () => Promise<unknown>, meanwhile: () => Promise<unknown>) {
+    const path = `/data/${slug}/${slug}-2`;
+    const { until, open } = gate();
+    modrinth.cdn.fault({ path, times: 1, until });
+    const answer = work().catch((error: Error) => error.message);
+    await waitFor(`the new file of ${slug}`, () => modrinth.cdn.requestsTo(path).length > 0);
+    await meanwhile();
+    open();
+    return answer;
+  }
+
+  const lean = () => app.invoke("apply_mod_profile", { ...a, name: "Lean" });
+  expect(await heldWhile("profiled", update("profiled"), lean)).toEqual([]);
+  expect(await heldWhile("toggled", update("toggled"), () => toggle("toggled-1.jar", false))).toEqual([]);
+  expect(await heldWhile("same", update("same"), () => toggle("same.jar", false))).toEqual([]);
+  // Another update of the instance lands meanwhile, without waiting for the one that is held.
+  const removeThenUpdateOther = async () => {
+    await app.invoke("remove_content", { ...a, kind: "mod", file: "removed-1.jar" });
+    expect(await update("other")()).toEqual([]);
+  };
+  expect(await heldWhile("removed", update("removed"), removeThenUpdateOther)).toEqual([
+    "id-removed: removed-1.jar was removed from the instance in the meantime, so its new version wasn't added",
+  ]);
+  const settings = await app.invoke("get_settings");
+  await app.invoke("save_settings", { settings: { ...settings, language: "cs" } });
+  const reinstall = () => install(app, "reinstalled");
+  const removeReinstalled = () =>
+    app.invoke("remove_content", { ...a, kind: "mod", file: "reinstalled-1.jar" });
+  expect(await heldWhile("reinstalled", reinstall, removeReinstalled)).toBe(
+    "Soubor reinstalled-1.jar mezitím z instance zmizel, a tak se jeho nová verze nepřidala",
+  );
+
+  expect(modsOf(home)).toEqual([
+    "other-2.jar",
+    "profiled-2.jar.disabled",
+    "same.jar.disabled",
+    "toggled-2.jar.disabled",
+  ]);
+  expect(home.text(inGame("mods/same.jar.disabled"))).toBe("new same");
+  expect(Object.keys(recordOf(home))).toEqual([
+    "mods/other-2.jar",
+    "mods/profiled-2.jar",
+    "mods/same.jar",
+    "mods/toggled-2.jar",
+  ]);
+  expect(recordOf(home)["mods/toggled-2.jar"]).toMatchObject({ versionId: "toggled-2" });
 });
 
 test("an update names the new file in the mod profiles and in the optimizer's backup", async ({

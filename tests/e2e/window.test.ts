@@ -4,13 +4,23 @@ import { readdirSync, readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { png, sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
-import { describe, expect, type Machine, type RealWindow, type StartOptions, test, waitFor } from "./harness";
+import {
+  describe,
+  expect,
+  gate,
+  type Machine,
+  type RealWindow,
+  type StartOptions,
+  test,
+  waitFor,
+} from "./harness";
+import type { Desktop } from "./harness/desktop";
 import { built } from "./harness/program";
 import { addPlayable } from "./playable";
 
 const TITLE = "Quelmar Client";
 
-/** The real window, maximized on a full-size screen (or on one of this size) once its shell shows. */
+/** The real window, maximized on a full-size screen, or one of the given size, once its shell shows. */
 async function fullSizeWindow(
   machine: Machine,
   options: StartOptions = {},
@@ -49,6 +59,48 @@ function pageProcessesOf(window: RealWindow): number[] {
 function cover(window: RealWindow, html: string) {
   const sheet = `<div style="position: fixed; inset: 0; z-index: 2147483647; background: gray">${html}</div>`;
   return window.evaluate("document.body.insertAdjacentHTML('beforeend', arguments[0])", sheet);
+}
+
+/** The element that a CSS selector or an XPath (starting with "//") picks out, for a script of the page. */
+const FIND = `const [selector] = arguments;
+  const element = selector.startsWith("//")
+    ? document.evaluate(selector, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue
+    : document.querySelector(selector);`;
+
+/** A player who uses only the mouse, or only the keyboard: Tab to the control, then Space. */
+function handsOf(window: RealWindow, desktop: Desktop, hands: "mouse" | "keyboard") {
+  const focused = (selector: string) =>
+    window.evaluate<boolean>(
+      `${FIND} return element !== null && element === document.activeElement`,
+      selector,
+    );
+  return async function press(selector: string) {
+    if (hands === "mouse") {
+      // Where it lies once it has come to rest: a page slides in.
+      const { x, y } = await window.waitFor<{ x: number; y: number }>(
+        `${FIND} if (!element) return null;
+        const middle = () => {
+          const box = element.getBoundingClientRect();
+          return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };
+        };
+        const before = middle();
+        return new Promise((done) => setTimeout(() => {
+          const after = middle();
+          const still = after.x === before.x && after.y === before.y;
+          done(still && after.y < innerHeight && after.x < innerWidth ? after : null);
+        }, 150));`,
+        selector,
+      );
+      await desktop.xdotool("mousemove", x, y, "click", 1);
+      return;
+    }
+    await window.waitFor(`${FIND} return element`, selector);
+    for (let presses = 0; presses < 120 && !(await focused(selector)); presses++) {
+      await desktop.xdotool("key", "Tab");
+    }
+    expect(await focused(selector)).toBe(true);
+    await desktop.xdotool("key", "space");
+  };
 }
 
 describe("the real window", () => {
@@ -464,6 +516,91 @@ describe("the real window", () => {
       expect(places).toEqual([false, true, false].map((scrolls) => ({ right, scrolls })));
     }
   });
+
+  test.for([
+    { language: "cs", screen: { width: 1920, height: 1080 }, hands: "mouse" },
+    { language: "cs", screen: { width: 1366, height: 768 }, hands: "keyboard" },
+    { language: "en", screen: { width: 1920, height: 1080 }, hands: "keyboard" },
+    { language: "en", screen: { width: 1366, height: 768 }, hands: "mouse" },
+  ] as const)(
+    "lets the mods' switches and delete buttons wait while an update runs: %o",
+    async ({ language, screen, hands }, { machine, home }) => {
+      const say = (cs: string, en: string) => (language === "cs" ? cs : en);
+      const modrinth = Modrinth.on(machine.standIns);
+      home.write("instances/a/instance.json", { name: "Survival", mcVersion: "1.21.4", loader: "fabric" });
+      const { desktop, window } = await fullSizeWindow(machine, { settings: { language } }, screen);
+      for (const project of ["sodium", "lithium"]) {
+        modrinth.publish(project, { number: "1" });
+        await window.invoke("install_content", {
+          instance: "a",
+          source: "modrinth",
+          project,
+          kind: "mod",
+          version: null,
+        });
+      }
+      modrinth.publish("sodium", { number: "2" });
+      const held = gate();
+      modrinth.cdn.fault({ path: "/data/sodium/sodium-2", times: 1, until: held.until });
+      const mods = () => home.list("instances/a/minecraft/mods");
+      const press = handsOf(window, desktop, hands);
+      const tab = (name: string) => `//*[@role='tab'][normalize-space()='${name}']`;
+      const button = (name: string) => `//button[normalize-space()='${name}']`;
+      const enabledControls = () =>
+        window.evaluate<number>(
+          "return document.querySelectorAll('.content-list .row :is(input, button):not(:disabled)').length",
+        );
+
+      await press(`.sidebar [aria-label='${say("Instance", "Instances")}']`);
+      await press(button("Survival"));
+      await press(button(say("Zkontrolovat aktualizace", "Check for updates")));
+      await press(button(say("Aktualizovat vše", "Update all")));
+      await waitFor(
+        "the new file's download",
+        () => modrinth.cdn.requestsTo("/data/sodium/sodium-2").length > 0,
+      );
+      await window.waitFor("return document.querySelector('.content-list .row')");
+      expect(await enabledControls()).toBe(0);
+      // The tab, made anew, still knows that the instance's work runs.
+      await press(tab(say("Světy", "Worlds")));
+      await press(tab(say("Obsah", "Content")));
+      await window.waitFor("return document.querySelector('.content-list .row')");
+      expect(await enabledControls()).toBe(0);
+      // The rows fade in; the progress bar and the spinner go on.
+      const settled = `return document.querySelector(".content-list").getAnimations({ subtree: true })
+        .every((animation) => animation.playState !== "running")`;
+      await window.waitFor(settled);
+      await window.screenshot(`mods-waiting-${language}-${screen.width}-${hands}`);
+      if (hands === "mouse") {
+        await press(".content-list input.switch[aria-label='lithium']");
+      } else {
+        // Tab passes the rows by.
+        for (let presses = 0; presses < 12; presses++) {
+          await desktop.xdotool("key", "Tab");
+          expect(
+            await window.evaluate("return document.activeElement.closest('.content-list') === null"),
+          ).toBe(true);
+        }
+      }
+      expect(mods()).toEqual(["lithium-1.jar", "sodium-1.jar"]);
+
+      held.open();
+      await window.waitForText(say("Aktualizováno: 1 (záloha vytvořena)", "Updated: 1 (backup created)"));
+      await waitFor("the switches", async () => (await enabledControls()) === 4);
+      await press(".content-list input.switch[aria-label='sodium']");
+      await waitFor("sodium to be off", () => mods().includes("sodium-2.jar.disabled"));
+      await window.waitFor("return document.querySelector('.content-list .row.off')");
+      if (hands === "keyboard") {
+        // The switch keeps the focus, for the next key.
+        const focused =
+          "return document.activeElement?.matches(\".content-list input.switch[aria-label='sodium']\")";
+        expect(await window.evaluate(focused)).toBe(true);
+      }
+      expect(mods()).toEqual(["lithium-1.jar", "sodium-2.jar.disabled"]);
+      await window.waitFor(settled);
+      await window.screenshot(`mods-after-update-${language}-${screen.width}-${hands}`);
+    },
+  );
 
   test("asks through the system's dialogs and goes on answering meanwhile", async ({ machine, home }) => {
     const window = await machine.startWindow();

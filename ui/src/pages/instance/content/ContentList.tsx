@@ -3,42 +3,45 @@ import { sourceName } from "../../../catalogues/contentKinds";
 import { EmptyState, Icon, IconButton, Switch, Thumb } from "../../../components";
 import { api, type ContentEntry, type ContentUpdate } from "../../../host";
 import { cx, fmtSize, toastError, tr } from "../../../runtime";
-import type { Updates } from "./useContent";
+import { baseName, type Updates } from "./useContent";
 
 interface ContentListProps {
   instance: string;
   entries: ContentEntry[];
   filter: string;
   updates: Updates;
+  /** While the instance's work runs, which may be replacing a file of the list. */
+  busy: boolean;
   reload: () => void;
+}
+
+/** A row stays the same, and keeps the focus, when its file is switched; only a file that lies both ways needs its whole name. */
+function rowKeys(entries: ContentEntry[]): string[] {
+  const counts = new Map<string, number>();
+  for (const { file } of entries) counts.set(baseName(file), (counts.get(baseName(file)) ?? 0) + 1);
+  return entries.map(({ file }) => (counts.get(baseName(file)) === 1 ? baseName(file) : file));
 }
 
 export function ContentList({ entries, filter, updates, ...rowProps }: ContentListProps) {
   const matches = ({ title }: ContentEntry) => title.toLowerCase().includes(filter.toLowerCase());
   if (!entries.some(matches)) return <EmptyState icon="search" title={tr("Žádné výsledky", "No results")} />;
+  const keys = rowKeys(entries);
   // Rows are hidden rather than left out: building hundreds of them again would hold up the next key.
   return (
     <div className="list content-list">
-      {entries.map((entry) => (
-        <div key={entry.file} className={cx("row", !entry.enabled && "off")} hidden={!matches(entry)}>
-          <EntryCells
-            entry={entry}
-            update={updates.of(entry)}
-            onUpdate={updates.apply}
-            applying={updates.applying}
-            {...rowProps}
-          />
+      {entries.map((entry, index) => (
+        <div key={keys[index]} className={cx("row", !entry.enabled && "off")} hidden={!matches(entry)}>
+          <EntryCells entry={entry} update={updates.of(entry)} onUpdate={updates.apply} {...rowProps} />
         </div>
       ))}
     </div>
   );
 }
 
-interface EntryCellsProps extends Pick<ContentListProps, "instance" | "reload"> {
+interface EntryCellsProps extends Pick<ContentListProps, "instance" | "busy" | "reload"> {
   entry: ContentEntry;
   update: ContentUpdate | undefined;
   onUpdate: Updates["apply"];
-  applying: boolean;
 }
 
 const EntryCells = memo(function EntryCells({
@@ -46,7 +49,7 @@ const EntryCells = memo(function EntryCells({
   entry,
   update,
   onUpdate,
-  applying,
+  busy,
   reload,
 }: EntryCellsProps) {
   const { kind, file, title } = entry;
@@ -72,14 +75,14 @@ const EntryCells = memo(function EntryCells({
           small
           icon="download"
           label={tr("Aktualizovat", "Update")}
-          disabled={applying}
+          disabled={busy}
           onClick={() => onUpdate([update])}
         />
       )}
       <Switch
         label={title}
         on={entry.enabled}
-        disabled={applying}
+        disabled={busy}
         onChange={(on) => thenReload(api.toggleContent(instance, kind, file, on))}
       />
       <IconButton
@@ -87,7 +90,7 @@ const EntryCells = memo(function EntryCells({
         variant="ghost"
         icon="trash"
         label={tr("Smazat", "Delete")}
-        disabled={applying}
+        disabled={busy}
         onClick={() => thenReload(api.removeContent(instance, kind, file))}
       />
     </>

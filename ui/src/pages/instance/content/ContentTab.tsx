@@ -69,6 +69,7 @@ export function ContentTab({ instance }: { instance: Instance }) {
             entries={ofKind(kind)}
             filter={filter}
             updates={updates}
+            busy={updates.applying || isWorking}
             reload={reload}
           />
         ))}
