@@ -73,7 +73,9 @@ TEST_F(Download, OneFailureDoesNotStopTheOthers) {
 }
 
 /// A line so slow that a file takes longer than a whole request may, with both limits shortened to match:
-/// "/steady" sends a file at a steady pace, "/halfway" half of it and then nothing, and "/json" a list.
+/// "/steady" sends a file at a steady pace, "/halfway" half of it and then nothing, "/closes" half of it
+/// slowly and then closes the connection, but only the first time, "/silent" no answer at all, and "/json" a
+/// list.
 class SlowLine : public LauncherTest {
 protected:
     SlowLine() { http_client().set_limits({.whole_request = 2s, .stall = 1s}); }
@@ -87,19 +89,27 @@ protected:
 
     const HttpLimits usual_limits = http_client().limits();
     const std::string file = body_of(600'000);
+    std::atomic<bool> closed_halfway = false;
     const LocalServer server{[this](const Request& request, const TcpStream& client) {
+        char ignored[1];
         if (request.path == "/json") {
             const auto list = "[\"" + body_of(300'000) + "\"]";
             client.write(reply_head(200, list.size()));
             write_slowly(client, list, 100'000);
-            return;
+        } else if (request.path == "/silent") {
+            client.read_some(ignored);
+        } else if (request.path == "/closes" && !closed_halfway.exchange(true)) {
+            client.write(reply_head(200, file.size()));
+            write_slowly(client, std::string_view{file}.substr(0, file.size() / 2), 200'000);
+        } else if (request.path == "/halfway") {
+            client.write(reply_head(200, file.size()) + file.substr(0, file.size() / 2));
+            client.read_some(ignored);
+        } else if (request.path == "/steady") {
+            client.write(reply_head(200, file.size()));
+            write_slowly(client, file, 200'000);
+        } else {
+            client.write(reply(200, file));
         }
-        client.write(reply_head(200, file.size()));
-        if (request.path == "/steady") write_slowly(client, file, 200'000);
-        if (request.path != "/halfway") return;
-        client.write(std::string_view{file}.substr(0, file.size() / 2));
-        char ignored[1];
-        client.read_some(ignored);
     }};
 };
 
@@ -110,28 +120,39 @@ TEST_F(SlowLine, AFileGoesOnWhileItsBytesComeAndEndsWhenTheyStop) {
         const char* path;
         std::string error;
         std::size_t requests;
-        Milliseconds at_least, at_most;
+        Milliseconds at_least;
     } cases[] = {
         // 3 s of sending, past the whole request's limit.
-        {Fetch::File, "/steady", "no error", 1, 2500ms, 5s},
+        {Fetch::File, "/steady", "no error", 1, 2500ms},
         // Three stall times and the waits of 500 and 1000 ms between the attempts.
-        {Fetch::File, "/halfway", "download " + server.url("/halfway") + ": no data for 1 s", 3, 4500ms, 6s},
+        {Fetch::File, "/halfway", "download " + server.url("/halfway") + ": no data for 1 s", 3, 4500ms},
+        // The same while waiting for a head that never comes.
+        {Fetch::File, "/silent", "download " + server.url("/silent") + ": no data for 1 s", 3, 4500ms},
         // Paused for longer than either limit, and on the same connection afterwards.
-        {Fetch::PausedFile, "/steady", "no error", 1, 3s, 6500ms},
-        {Fetch::Json, "/json", "GET " + server.url("/json") + ": Operation timed out after ", 1, 1900ms, 3s},
+        {Fetch::PausedFile, "/steady", "no error", 1, 3s},
+        // Closed by the server during the pause: the read after it fails, and after the wait of 500 ms a new
+        // attempt fetches the file whole, counted once.
+        {Fetch::PausedFile, "/closes", "no error", 2, 3500ms},
+        {Fetch::Json, "/json", "GET " + server.url("/json") + ": Operation timed out after ", 1, 1900ms},
     };
-    for (std::size_t asked = 0; const auto& [fetch, path, error, requests, at_least, at_most] : cases) {
+    // Beyond the lower bounds, which show the attempts and the waits, only a hang or another limit takes this
+    // long, even under Wine, which now and then holds a program for many seconds.
+    constexpr auto slack = 30s;
+    for (std::size_t asked = 0; const auto& [fetch, path, error, requests, at_least] : cases) {
         const auto target = scratch(fmt::format("{}-{}", path + 1, asked));
         const DownloadItem item{
             .url = server.url(path), .path = target, .sha1 = hex_digest(Hash::Sha1, file)};
         DownloadHandle handle;
         const std::jthread player{[&](const std::stop_token& ended) {
-            if (fetch != Fetch::PausedFile ||
-                !eventually([&] { return ended.stop_requested() || handle.done > 0; }))
-                return;
-            handle.set_paused(true);
-            std::this_thread::sleep_for(3s);
-            handle.set_paused(false);
+            const auto over = [&] { return ended.stop_requested(); };
+            if (fetch == Fetch::PausedFile && eventually([&] { return over() || handle.done > 0; }) &&
+                !over()) {
+                handle.set_paused(true);
+                std::this_thread::sleep_for(3s);
+                handle.set_paused(false);
+            }
+            // A download that hangs fails its row in place of holding up the test.
+            if (!eventually(over)) handle.cancel();
         }};
         const auto start = Clock::now();
         const auto outcome = error_of([&] {
@@ -146,7 +167,7 @@ TEST_F(SlowLine, AFileGoesOnWhileItsBytesComeAndEndsWhenTheyStop) {
         EXPECT_THAT(outcome, StartsWith(error)) << path;
         EXPECT_EQ(server.requests().size() - asked, requests) << path;
         asked = server.requests().size();
-        EXPECT_TRUE(took >= at_least && took <= at_most)
+        EXPECT_TRUE(took >= at_least && took <= at_least + slack)
             << path << " took " << std::chrono::duration_cast<Milliseconds>(took).count() << " ms";
         if (fetch == Fetch::Json) continue;
         // The bytes of a failed attempt are taken back.

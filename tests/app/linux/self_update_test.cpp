@@ -47,7 +47,8 @@ protected:
         {"/same.json", R"({"version": "0.9.0"})"},
         {"/newer.json",
          R"({"version": "1.0.0", "platforms": {"linux-x86_64": {"url": "u", "signature": "s"}}})"}};
-    /// "/slow.exe" comes in three seconds; "/stalls.exe" stops half-way.
+    /// "/slow.exe" comes a byte every 50 ms, for longer than a whole request may take; "/stalls.exe" stops
+    /// half-way.
     const LocalServer server{[this](const LocalServer::Request& request, const TcpStream& client) {
         if (request.path == "/slow.exe") {
             client.write(reply_head(200, installer.size()));
