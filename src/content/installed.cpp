@@ -13,6 +13,7 @@
 #include "core/json_files.h"
 #include "core/language.h"
 #include "core/staging.h"
+#include "instances/instance.h"
 #include "instances/listing.h"
 
 namespace qm::content {
@@ -106,7 +107,9 @@ void set_content_enabled(const InstanceId& instance, ContentKind kind, const std
 }
 
 void remove_content(const InstanceId& instance, ContentKind kind, const std::string& file) {
-    // A replacement that lands meanwhile finds the file and its entry both there or both gone.
+    // A replacement that lands meanwhile finds the file and its entry both there or both gone. The instance's
+    // lock before the record's, as everywhere: the record's writer takes it too.
+    const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
     const std::lock_guard record_held{store_lock(tracked_path(instance))};
     remove_tree(child_path(kind_dir(instance, kind), file));
     change_tracked(instance, [&](TrackedFiles& record) { record.erase(tracked_key(kind, file)); });
