@@ -14,6 +14,8 @@ enum class WorkKind {
     PackInstall,
     /// A new instance's mods: from a template or by the mod assistant.
     ModInstall,
+    /// The compatibility fixer, a crash's repair or the chosen repairs.
+    Repair,
     Optimizer,
     WorldBackup,
     Snapshot,
