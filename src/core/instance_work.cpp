@@ -75,7 +75,7 @@ InstanceWork::~InstanceWork() {
 }
 
 void InstanceWork::attach(const std::string& instance) {
-    // A new id: no delete can have been asked for it before it existed.
+    // A new id, whose folder does not exist yet: a delete from here on waits for this work.
     registry.lock()->running.at(number_).instance = instance;
 }
 
