@@ -22,11 +22,10 @@ constexpr Logger logger{"quelmar_client_lib::instances"};
 Instance create_instance(Instance draft, const std::vector<std::string>& packs, bool optimize) {
     // Even an empty one: made while the data moves, it would stay behind in the old folder.
     InstanceWork work{WorkKind::ModInstall};
-    if (packs.empty() && !optimize) return instances::init_instance(std::move(draft));
+    if (packs.empty() && !optimize) return instances::init_instance(std::move(draft), &work);
 
     draft.template_name = packs.empty() ? "fps" : packs.front();
-    const auto instance = instances::init_instance(std::move(draft));
-    work.attach(instance.id);
+    const auto instance = instances::init_instance(std::move(draft), &work);
     const ProgressTask progress{instance.id};
     const auto performance = optimize ? health::performance_mod_slugs(instance.loader) : health::Texts{};
     // Templates name mods for many game versions: what does not exist for this one is simply left out.

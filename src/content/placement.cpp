@@ -75,6 +75,17 @@ void fetch(const RemoteFile& remote, const fs::path& path) {
     }
 }
 
+/// Takes back the folders that the fetch made for an instance that is gone by then: `folder` and those
+/// above it that are empty, up to the instances' folder. Nothing with content in it, nor a link, is touched.
+void remove_empty_folders(fs::path folder) {
+    const auto top = instances::instances_dir();
+    std::error_code has_content;
+    for (; is_below(folder, top); folder = folder.parent_path()) {
+        if (!fs::is_directory(fs::symlink_status(folder, has_content)) || !fs::remove(folder, has_content))
+            return;
+    }
+}
+
 /// The earlier mods that the new file replaces under another name.
 NewNames new_names_of(const ContentFile& file, const std::vector<Replacement>& earlier) {
     NewNames names;
@@ -142,7 +153,11 @@ ContentFile place_content(const InstanceId& instance, const ContentFile& file, c
         const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
         const std::lock_guard record_held{store_lock(tracked_path(instance))};
         // Deleted while the file came: a file put there would bring the folder back.
-        if (!is_file(instances::instance_file(instance))) instances::refuse_missing_instance(instance.text());
+        if (!is_file(instances::instance_file(instance))) {
+            remove_quietly(fetched.path());
+            remove_empty_folders(folder);
+            instances::refuse_missing_instance(instance.text());
+        }
         const auto present = files_of_project(instance, load_tracked(instance), file.kind, entry.project_id);
         if (!earlier.empty() && present.empty()) throw_removed(earlier);
         const auto target = child_path(folder, switched_name(file.name, !are_switched_off(present)));

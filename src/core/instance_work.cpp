@@ -38,6 +38,7 @@ std::string what_runs(WorkKind kind) {
         case WorkKind::ContentUpdate: return tr("aktualizace obsahu", "a content update");
         case WorkKind::PackInstall: return tr("instalace modpacku", "a modpack install");
         case WorkKind::ModInstall: return tr("instalace modů", "a mod install");
+        case WorkKind::Repair: return tr("oprava modů", "a mod repair");
         case WorkKind::Optimizer: return tr("optimalizace", "the optimizer");
         case WorkKind::WorldBackup: return tr("záloha světa", "a world backup");
         case WorkKind::Snapshot: return tr("záloha instance", "a backup of the instance");
@@ -74,7 +75,7 @@ InstanceWork::~InstanceWork() {
 }
 
 void InstanceWork::attach(const std::string& instance) {
-    // A new id: no delete can have been asked for it before it existed.
+    // A new id, whose folder does not exist yet: a delete from here on waits for this work.
     registry.lock()->running.at(number_).instance = instance;
 }
 

@@ -14,6 +14,8 @@ enum class WorkKind {
     PackInstall,
     /// A new instance's mods: from a template or by the mod assistant.
     ModInstall,
+    /// The compatibility fixer, a crash's repair or the chosen repairs.
+    Repair,
     Optimizer,
     WorldBackup,
     Snapshot,
@@ -24,8 +26,8 @@ enum class WorkKind {
 class InstanceWork {
 public:
     InstanceWork(std::string instance, WorkKind kind);
-    /// For an instance that is yet to be made; `attach` names it once it exists. The data move waits for it
-    /// already.
+    /// For an instance that is yet to be made; `attach` names it as soon as its id is chosen, before its
+    /// folder exists. The data move waits for it already.
     explicit InstanceWork(WorkKind kind);
     InstanceWork(const InstanceWork&) = delete;
     InstanceWork& operator=(const InstanceWork&) = delete;

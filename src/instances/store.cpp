@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/removal.h"
 #include "base/text.h"
+#include "core/instance_work.h"
 #include "core/json_files.h"
 #include "core/language.h"
 #include "instances/listing.h"
@@ -53,9 +54,10 @@ std::string unique_instance_id(std::string_view name) {
 
 }  // namespace
 
-Instance init_instance(Instance instance) {
+Instance init_instance(Instance instance, InstanceWork* work) {
     const std::lock_guard lock{new_id_lock};
     instance.id = unique_instance_id(instance.name);
+    if (work) work->attach(instance.id);
     instance.created = unix_seconds();
     if (instance.loader.empty()) instance.loader = "vanilla";
     for (const auto* folder : game_folders) fs::create_directories(game_dir(instance.id) / folder);
@@ -63,10 +65,10 @@ Instance init_instance(Instance instance) {
     return instance;
 }
 
-UnfinishedInstance::UnfinishedInstance(Instance draft) {
+UnfinishedInstance::UnfinishedInstance(Instance draft, InstanceWork* work) {
     const std::lock_guard lock{new_id_lock};
     note_.emplace(note_kind, unique_instance_id(draft.name));
-    record_ = init_instance(std::move(draft));
+    record_ = init_instance(std::move(draft), work);
 }
 
 void remove_interrupted_instances() {

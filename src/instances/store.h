@@ -4,16 +4,21 @@
 #include "instances/instance.h"
 
 // The set of instances: making, listing, copying and removing them.
+namespace qm {
+class InstanceWork;
+}
+
 namespace qm::instances {
 
 /// Gives a new record its id, creation time and folders, and stores it. An empty loader becomes "vanilla".
-Instance init_instance(Instance instance);
+/// `work`, if any, names the instance before its folder is made, so that no delete comes between.
+Instance init_instance(Instance instance, InstanceWork* work = nullptr);
 
 /// A new instance that is still being filled. It stays however this object ends, but if the launcher ends
 /// first, half a modpack must not pass for a whole one: see `remove_interrupted_instances`.
 class UnfinishedInstance {
 public:
-    explicit UnfinishedInstance(Instance draft);
+    explicit UnfinishedInstance(Instance draft, InstanceWork* work = nullptr);
 
     const Instance& record() const { return record_; }
 

@@ -71,13 +71,14 @@ ModbotReply modbot_chat(const std::string& mc, const std::string& loader, const 
 instances::Instance modbot_build(const std::string& mc, const std::string& loader, const std::string& name,
                                  const std::vector<std::string>& slugs) {
     InstanceWork work{WorkKind::ModInstall};
-    auto instance = instances::init_instance({
-        .name = is_blank(name) ? "Stribo " + mc : name,
-        .icon = "modpack",
-        .mc_version = mc,
-        .loader = loader_or_fabric(loader),
-    });
-    work.attach(instance.id);
+    auto instance = instances::init_instance(
+        {
+            .name = is_blank(name) ? "Stribo " + mc : name,
+            .icon = "modpack",
+            .mc_version = mc,
+            .loader = loader_or_fabric(loader),
+        },
+        &work);
     content::NotInstalled failed{logger};
     failed.note_failed(instance, content::install_mod_slugs(instance.id, slugs));
     failed.tell(instance);

@@ -121,6 +121,42 @@ TEST_F(Content, LocalFilesGoToTheFolderOfTheirKind) {
     EXPECT_EQ(error_of([&] { add_local_files(id, {mods / ".."}); }), "bad path");
 }
 
+TEST_F(Content, NothingLandsInAnInstanceThatIsGoneAndNoFolderOfItStays) {
+    write_file(scratch("download"), "jar");
+    const auto other = instances::init_instance({.name = "B"}).id;
+    const auto place = [&] {
+        return error_of([&] {
+            place_content(id, {Mod, "new.jar"}, {.local_copy = scratch("download")}, {.project_id = "p"});
+        });
+    };
+    const auto tree_of = [](const fs::path& folder) {
+        std::vector<std::string> paths;
+        for (const auto& entry : fs::recursive_directory_iterator{folder})
+            paths.push_back(to_text(entry.path().lexically_relative(folder)));
+        std::ranges::sort(paths);
+        return paths;
+    };
+    const auto missing = fmt::format("Instance {} doesn't exist", id);
+
+    // Deleted while the file came: the fetch made the folders again, and takes them back.
+    instances::remove_instance_dir(id);
+    EXPECT_EQ(place(), missing);
+    EXPECT_EQ(error_of([&] { change_tracked(id, [](auto& record) { record["mods/a.jar"] = {}; }); }),
+              missing);
+    EXPECT_FALSE(path_exists(instances::instance_dir(id)));
+    EXPECT_TRUE(path_exists(instances::instance_dir(other)));
+
+    // Only the record is gone: what holds anything stays as it is.
+    fs::create_directories(mods);
+    write_file(game / "saves/W/level.dat", "world");
+    EXPECT_EQ(place(), missing);
+    EXPECT_EQ(error_of([&] { change_tracked(id, [](auto& record) { record["mods/a.jar"] = {}; }); }),
+              missing);
+    EXPECT_THAT(
+        tree_of(instances::instance_dir(id)),
+        ElementsAre("minecraft", "minecraft/saves", "minecraft/saves/W", "minecraft/saves/W/level.dat"));
+}
+
 TEST_F(Content, TheRecordDropsPlantedKeysAndLosesNoOverlappingWrite) {
     write_file(tracked_path(id),
                R"({"mods/../saves": {}, "saves/W": {}, "mods/..": {}, "/etc/x": {}, "mods/a.jar": {}})");

@@ -70,6 +70,7 @@ test("each refusal names what holds the instance, in both languages", async ({ m
   const { game, modrinth, call } = addModded(machine);
   modrinth.add("sodium");
   modrinth.add("zoom");
+  modrinth.add("owo-lib");
   const launcher = await machine.start();
   const id = { id: game.id };
   const moved = { dest: home.path("../moved") };
@@ -137,6 +138,12 @@ test("each refusal names what holds the instance, in both languages", async ({ m
   expect(await whileHeld(installing, { delete_instance: id, move_data_dir: moved })).toEqual({
     delete_instance: deleteWaitsFor("a content install", "instalace obsahu"),
     move_data_dir: moveWaitsFor("a content install", "instalace obsahu"),
+  });
+
+  const repairing = () => call(launcher, "repair_apply", { ids: ["install:owo-lib"] });
+  expect(await whileHeld(repairing, { delete_instance: id, move_data_dir: moved })).toEqual({
+    delete_instance: deleteWaitsFor("a mod repair", "oprava modů"),
+    move_data_dir: moveWaitsFor("a mod repair", "oprava modů"),
   });
 
   // None of it was logged as a fault.

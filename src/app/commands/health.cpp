@@ -62,11 +62,14 @@ FixResult repair_crash(const InstanceId& instance) {
 void add_health_commands(CommandTable& table) {
     table.task("analyze_crash", {"id"}, analyze_crash);
     table.task("check_compat", {"instance"}, check_compat);
-    table.task("fix_compat", {"instance"}, on_instance<Progress::Ends>(fix_mod_compat));
+    table.task("fix_compat", {"instance"},
+               on_instance<Progress::Ends>(fix_mod_compat, {.work = WorkKind::Repair}));
 
-    table.task("repair_crash", {"instance"}, on_instance<Progress::Ends>(repair_crash));
+    table.task("repair_crash", {"instance"},
+               on_instance<Progress::Ends>(repair_crash, {.work = WorkKind::Repair}));
     table.task("repair_plan", {"instance"}, on_instance(plan_repairs));
-    table.task("repair_apply", {"instance", "ids"}, on_instance<Progress::Ends>(apply_repairs));
+    table.task("repair_apply", {"instance", "ids"},
+               on_instance<Progress::Ends>(apply_repairs, {.work = WorkKind::Repair}));
     table.task("repair_undo", {"instance"}, on_instance(undo_repairs));
 
     table.task("optimize_instance", {"instance"},

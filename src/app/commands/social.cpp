@@ -1,5 +1,6 @@
 #include "app/commands/areas.h"
 #include "content/install.h"
+#include "core/instance_work.h"
 #include "social/cosmetics.h"
 #include "social/feed.h"
 #include "social/modbot.h"
@@ -45,6 +46,7 @@ Json clips_publish(const fs::path& clip, const std::string& title, const std::st
 }
 
 content::InstallReport modbot_add(const instances::InstanceId& instance, const Texts& slugs) {
+    const InstanceWork work{instance.text(), WorkKind::ModInstall};
     return content::install_mod_slugs(instance, slugs);
 }
 

@@ -24,9 +24,7 @@ constexpr std::uint64_t largest_manifest = 16 << 20;
 constexpr int deepest_folder = 64;
 
 Instance import_quelmar_export(const Json& manifest, const UnpackedPack& unpacked) {
-    auto instance = install_shared_pack(manifest);
-    instances::copy_into_game_dir(unpacked.folder / "overrides", instance.id);
-    return instance;
+    return install_shared_pack(manifest, unpacked.folder / "overrides");
 }
 
 struct PackFormat {

@@ -8,9 +8,7 @@
 
 namespace qm::content {
 
-NewPack::NewPack(Instance described) : unfinished_{std::move(described)}, progress_{instance().id} {
-    work_.attach(instance().id);
-}
+NewPack::NewPack(Instance described) : unfinished_{std::move(described), &work_}, progress_{instance().id} {}
 
 void NewPack::download(std::vector<DownloadItem> items, DownloadHandle* handle) const {
     std::set<fs::path> targets;

@@ -43,6 +43,7 @@ public:
 private:
     void install(const InstallItem& item, const std::set<std::string>& listed);
 
+    /// Before the instance, which it names from the start.
     InstanceWork work_{WorkKind::PackInstall};
     instances::UnfinishedInstance unfinished_;
     ProgressTask progress_;

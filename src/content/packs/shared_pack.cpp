@@ -55,7 +55,7 @@ Json share_manifest(const Instance& instance, const TrackedFiles& in_use) {
             {"r", instance.recording_mode}, {"c", std::move(entries)}};
 }
 
-Instance install_shared_pack(const Json& shared) {
+Instance install_shared_pack(const Json& shared, const fs::path& overrides) {
     NewPack pack{describe_shared_pack(shared)};
     std::vector<InstallItem> in_bulk;
     std::vector<std::optional<InstallItem>> one_by_one;
@@ -70,6 +70,8 @@ Instance install_shared_pack(const Json& shared) {
     for (auto& item : install_in_bulk(pack, in_bulk)) one_by_one.push_back(std::move(item));
 
     pack.install_each(one_by_one, installing_label());
+    // While the pack's work still names the instance, which keeps a delete out.
+    if (!overrides.empty()) instances::copy_into_game_dir(overrides, pack.instance().id);
     return pack.finish();
 }
 

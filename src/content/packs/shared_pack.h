@@ -16,7 +16,8 @@ Json share_manifest(const Instance& instance);
 /// Of the entries that `tracked_in_use` gave.
 Json share_manifest(const Instance& instance, const TrackedFiles& in_use);
 
-/// Makes a new instance. Content that cannot be installed fails nothing: the player is told of it.
-Instance install_shared_pack(const Json& shared);
+/// Makes a new instance, with the files in `overrides` (of an export's archive) on top. Content that cannot
+/// be installed fails nothing: the player is told of it.
+Instance install_shared_pack(const Json& shared, const fs::path& overrides = {});
 
 }  // namespace qm::content
