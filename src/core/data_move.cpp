@@ -150,13 +150,13 @@ void check_destination(const std::string& destination, const fs::path& from) {
 
 }  // namespace
 
-void move_data_dir(const std::string& destination) {
+void move_data_dir(const std::string& destination, const InstanceNames& name_of) {
     if (std::exchange(move_state.lock()->running, true)) {
         throw Refusal{tr("Data se už přesouvají.", "The data is already being moved.")};
     }
     const Finally finished{[] { move_state.lock()->running = false; }};
     // A download, a backup or a new instance that lands after the listing would stay behind.
-    const NoWorkOnAnyInstance no_work;
+    const NoWorkOnAnyInstance no_work{name_of};
     const auto old_dir = current_settings().data_dir;
     const auto from = to_path(old_dir);
     check_destination(destination, from);

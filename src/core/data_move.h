@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "core/instance_work.h"
 #include "core/settings.h"
 
 namespace qm {
 
 /// Copies the data directory to `destination`, records that in the settings, and only then removes the
-/// originals. After a failure, the old folder and the settings are as they were.
-void move_data_dir(const std::string& destination);
+/// originals. After a failure, the old folder and the settings are as they were. A refusal names an
+/// instance by `name_of`.
+void move_data_dir(const std::string& destination, const InstanceNames& name_of);
 
 /// Removes the copies of a move that a killed launcher had not recorded yet, or the originals of one that it
 /// had.

@@ -104,7 +104,7 @@ NoWorkOnInstance::~NoWorkOnInstance() {
     held->deleting.erase(held->deleting.find(instance_));
 }
 
-NoWorkOnAnyInstance::NoWorkOnAnyInstance() {
+NoWorkOnAnyInstance::NoWorkOnAnyInstance(const InstanceNames& name_of) {
     std::optional<Work> runs;
     {
         const auto held = registry.lock();
@@ -122,10 +122,11 @@ NoWorkOnAnyInstance::NoWorkOnAnyInstance() {
                   "The data can't be moved yet: {} is still running. You can move it once that's done.",
                   what_runs(runs->kind)));
     }
-    refuse(tr("Data zatím nejde přesunout: v instanci {} ještě běží {}. Přesunout je půjde, až doběhne.",
-              "The data can't be moved yet: {1} is still running in the instance {0}. You can move it once "
-              "that's done.",
-              runs->instance, what_runs(runs->kind)));
+    refuse(
+        tr("Data zatím nejde přesunout: v instanci „{}“ ještě běží {}. Přesunout je půjde, až doběhne.",
+           "The data can't be moved yet: {1} is still running in the instance \"{0}\". You can move it once "
+           "that's done.",
+           name_of(runs->instance), what_runs(runs->kind)));
 }
 
 NoWorkOnAnyInstance::~NoWorkOnAnyInstance() {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What runs in an instance's folder, so that a delete or a data move does not pull the folder from under it.
 namespace qm {
+
+/// The name that the player sees for an instance id, for a refusal given away from the instance's page.
+using InstanceNames = std::function<std::string(const std::string& instance)>;
 
 /// What a piece of work does, which is how a refusal names it.
 enum class WorkKind {
@@ -52,10 +56,11 @@ private:
     std::string instance_;
 };
 
-/// As `NoWorkOnInstance`, for every instance and for those yet to be made: the data move holds it.
+/// As `NoWorkOnInstance`, for every instance and for those yet to be made: the data move holds it. Its
+/// refusal names the instance by `name_of`.
 class NoWorkOnAnyInstance {
 public:
-    NoWorkOnAnyInstance();
+    explicit NoWorkOnAnyInstance(const InstanceNames& name_of);
     NoWorkOnAnyInstance(const NoWorkOnAnyInstance&) = delete;
     NoWorkOnAnyInstance& operator=(const NoWorkOnAnyInstance&) = delete;
     ~NoWorkOnAnyInstance();

@@ -40,8 +40,38 @@ std::string text_of(FileChange change) {
     return {};
 }
 
-/// What `asking` is told of an instance that `holder` holds.
-std::string refusal(const Game& holder, std::optional<FileChange> asking) {
+/// The data move is asked for on the Settings page, so its refusal says which instance, and what holds it.
+std::string data_move_refusal(const Game& holder, const std::string& name) {
+    if (!holder.change) {
+        return tr("Data zatím nejde přesunout: nejdřív zavři hru v instanci „{}“.",
+                  "The data can't be moved yet: close the game in the instance \"{}\" first.", name);
+    }
+    switch (*holder.change) {
+        case FileChange::Delete:
+            return tr("Data zatím nejde přesunout: instance „{}“ se právě maže.",
+                      "The data can't be moved yet: the instance \"{}\" is being deleted.", name);
+        case FileChange::Restore:
+            return tr("Data zatím nejde přesunout: instance „{}“ se právě obnovuje ze zálohy.",
+                      "The data can't be moved yet: the instance \"{}\" is being restored from a backup.",
+                      name);
+        case FileChange::Optimizer:
+            return tr("Data zatím nejde přesunout: na instanci „{}“ právě běží optimalizace.",
+                      "The data can't be moved yet: the optimizer is running on the instance \"{}\".", name);
+        case FileChange::OptimizerUndo:
+            return tr("Data zatím nejde přesunout: optimalizace instance „{}“ se právě vrací.",
+                      "The data can't be moved yet: the optimization of the instance \"{}\" is being undone.",
+                      name);
+        case FileChange::DataMove: return tr("Data se už přesouvají.", "The data is already being moved.");
+        case FileChange::Duplicate:
+            return tr("Data zatím nejde přesunout: instance „{}“ se právě kopíruje.",
+                      "The data can't be moved yet: the instance \"{}\" is being copied.", name);
+    }
+    return {};
+}
+
+/// What `asking` is told of an instance that `holder` holds; `name` is for the data move.
+std::string refusal(const Game& holder, std::optional<FileChange> asking, const std::string& name) {
+    if (asking == FileChange::DataMove) return data_move_refusal(holder, name);
     if (holder.change) return text_of(*holder.change);
     return asking ? tr("Nejdřív zavři hru.", "Close the game first.")
                   : tr("Tahle instance už běží", "This instance is already running");
@@ -83,14 +113,14 @@ void kill_game(const std::string& instance) {
 
 LaunchClaim::LaunchClaim(std::string instance) : LaunchClaim{std::move(instance), std::nullopt} {}
 
-LaunchClaim::LaunchClaim(std::string instance, std::optional<FileChange> change)
+LaunchClaim::LaunchClaim(std::string instance, std::optional<FileChange> change, const std::string& name)
     : instance_{std::move(instance)} {
     std::string text;
     {
         const auto all = games.lock();
         const auto [held, is_new] = all->try_emplace(instance_, Game{.change = change});
         if (is_new) return;
-        text = refusal(held->second, change);
+        text = refusal(held->second, change, name);
     }
     refuse(instance_, text);
 }
@@ -107,15 +137,18 @@ void LaunchClaim::record_game(std::shared_ptr<platform::Process> process) {
 ClosedGameClaim::ClosedGameClaim(std::string instance, FileChange change)
     : LaunchClaim{std::move(instance), change} {}
 
-void refuse_if_any_in_use() {
-    std::optional<std::pair<std::string, std::string>> held;
+ClosedGameClaim::ClosedGameClaim(std::string instance, const std::string& name)
+    : LaunchClaim{std::move(instance), FileChange::DataMove, name} {}
+
+void refuse_if_any_in_use(const InstanceNames& name_of) {
+    std::optional<std::pair<std::string, Game>> held;
     {
         const auto all = games.lock();
         if (all->empty()) return;
-        const auto& [instance, holder] = *all->begin();
-        held.emplace(instance, refusal(holder, FileChange::DataMove));
+        held.emplace(*all->begin());
     }
-    refuse(held->first, held->second);
+    // Outside the lock: the name may have to be read.
+    refuse(held->first, data_move_refusal(held->second, name_of(held->first)));
 }
 
 bool stopped_by_player(const std::string& instance) {

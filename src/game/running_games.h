@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/instance_work.h"
 #include "platform/process.h"
 
 // Which instances are being started and which are being played, by instance id.
@@ -36,8 +37,8 @@ public:
     void record_game(std::shared_ptr<platform::Process> process);
 
 protected:
-    /// None for a Play.
-    LaunchClaim(std::string instance, std::optional<FileChange> change);
+    /// None for a Play. `name`, the one that the player sees, is for the data move's refusal.
+    LaunchClaim(std::string instance, std::optional<FileChange> change, const std::string& name = {});
 
 private:
     std::string instance_;
@@ -50,10 +51,13 @@ private:
 class ClosedGameClaim : LaunchClaim {
 public:
     ClosedGameClaim(std::string instance, FileChange change);
+    /// The data move's, which the player asks for away from the instance: a refusal names the instance by
+    /// `name`, the one that the player sees.
+    ClosedGameClaim(std::string instance, const std::string& name);
 };
 
-/// Refuses as a change of files would be refused if any instance is in use.
-void refuse_if_any_in_use();
+/// Refuses as the data move's claim would be refused if any instance is in use.
+void refuse_if_any_in_use(const InstanceNames& name_of);
 
 /// Whether `kill_game` ended the game of this instance.
 bool stopped_by_player(const std::string& instance);

@@ -5,8 +5,12 @@
 namespace qm::test {
 namespace {
 
+std::string by_id(const std::string& instance) {
+    return instance;
+}
+
 std::string refusal(const fs::path& destination) {
-    return error_of([&] { move_data_dir(to_text(destination)); });
+    return error_of([&] { move_data_dir(to_text(destination), by_id); });
 }
 
 class DataMove : public LauncherTest {
@@ -28,7 +32,7 @@ protected:
 
 TEST_F(DataMove, TakesEverythingButTheFixedFilesAndAStaleSaveDoesNotUndoIt) {
     auto page_copy = current_settings();
-    move_data_dir(to_text(new_dir));
+    move_data_dir(to_text(new_dir), by_id);
     EXPECT_EQ(read_files(new_dir), data);
     EXPECT_EQ(read_files(old_dir), (Files{{"clips.json", "stays"}}));
     EXPECT_FALSE(path_exists(old_dir / "instances"));
@@ -63,11 +67,11 @@ TEST_F(DataMove, RefusesAFolderInsideTheOldOneReachedThroughALink) {
 TEST_F(DataMove, AFailureAfterTheCopyLeavesTheSourceAndCanBeRetried) {
     fs::remove(settings_path());
     write_file(settings_path() / "in the way", "");
-    EXPECT_NE(error_of([&] { move_data_dir(to_text(new_dir)); }), "no error");
+    EXPECT_NE(error_of([&] { move_data_dir(to_text(new_dir), by_id); }), "no error");
     fs::remove_all(settings_path());
     expect_untouched();
 
-    move_data_dir(to_text(new_dir));
+    move_data_dir(to_text(new_dir), by_id);
     EXPECT_EQ(read_files(new_dir), data);
 }
 

@@ -21,7 +21,11 @@ std::string refusal_of(const std::function<void()>& action) {
 TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTheyLast) {
     update_settings([](Settings& settings) { settings.language = "en"; });
     const auto delete_of = [](const char* instance) { return [=] { NoWorkOnInstance deleting{instance}; }; };
-    const auto move = [] { NoWorkOnAnyInstance moving; };
+    // The refusal names the instance as the player sees it.
+    const InstanceNames name_of = [](const std::string& instance) {
+        return instance == "a" ? "Můj svět" : "?";
+    };
+    const auto move = [&] { NoWorkOnAnyInstance moving{name_of}; };
     {
         const InstanceWork backup{"a", WorkKind::WorldBackup};
         const InstanceWork install{"a", WorkKind::ContentInstall};
@@ -29,9 +33,10 @@ TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTh
             refusal_of(delete_of("a")),
             "This instance can't be deleted yet: a world backup is still running. You can delete it once "
             "that's done.");
-        EXPECT_EQ(refusal_of(move),
-                  "The data can't be moved yet: a world backup is still running in the instance a. You can "
-                  "move it once that's done.");
+        EXPECT_EQ(
+            refusal_of(move),
+            "The data can't be moved yet: a world backup is still running in the instance \"Můj svět\". "
+            "You can move it once that's done.");
         EXPECT_EQ(refusal_of(delete_of("b")), "not refused");
     }
     {
@@ -54,7 +59,7 @@ TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTh
                   "Instanci zatím nejde smazat: ještě běží instalace modpacku. Smazat ji půjde, až doběhne.");
     }
     {
-        const NoWorkOnAnyInstance moving;
+        const NoWorkOnAnyInstance moving{name_of};
         EXPECT_EQ(refusal_of([] { InstanceWork creating{WorkKind::ModInstall}; }),
                   "Data se právě přesouvají.");
         EXPECT_EQ(refusal_of([] {

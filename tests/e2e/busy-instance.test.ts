@@ -30,16 +30,23 @@ test("a delete and a data move are refused during a held mod download or pack im
   );
   const moved = home.path("../moved");
   const cases = [
-    { work: "a mod download", id: "a", start: () => install(app, "sodium"), runs: "a content install" },
+    {
+      work: "a mod download",
+      id: "a",
+      name: "Survival",
+      start: () => install(app, "sodium"),
+      runs: "a content install",
+    },
     {
       work: "a pack import",
       id: "p",
+      name: "P",
       start: () => app.invoke("import_pack", { path: pack }),
       runs: "a modpack install",
     },
   ];
 
-  for (const { work, id, start, runs } of cases) {
+  for (const { work, id, name, start, runs } of cases) {
     const download = gate();
     const asked = modrinth.cdn.requests.length;
     modrinth.cdn.fault({ until: download.until });
@@ -49,7 +56,7 @@ test("a delete and a data move are refused during a held mod download or pack im
       `This instance can't be deleted yet: ${runs} is still running. You can delete it once that's done.`,
     );
     expect(await app.failure("move_data_dir", { dest: moved }), work).toBe(
-      `The data can't be moved yet: ${runs} is still running in the instance ${id}. You can move it once that's done.`,
+      `The data can't be moved yet: ${runs} is still running in the instance "${name}". You can move it once that's done.`,
     );
     download.open();
     await running;
@@ -67,7 +74,8 @@ test("a delete and a data move are refused during a held mod download or pack im
 });
 
 test("each refusal names what holds the instance, in both languages", async ({ machine, home }) => {
-  const { game, modrinth, call } = addModded(machine);
+  // The data move, asked for on the Settings page, names the instance as the list shows it.
+  const { game, modrinth, call } = addModded(machine, { name: "Můj svět" });
   modrinth.add("sodium");
   modrinth.add("zoom");
   modrinth.add("owo-lib");
@@ -80,8 +88,8 @@ test("each refusal names what holds the instance, in both languages", async ({ m
     `Instanci zatím nejde smazat: ještě běží ${cs}. Smazat ji půjde, až doběhne.`,
   ];
   const moveWaitsFor = (en: string, cs: string) => [
-    `The data can't be moved yet: ${en} is still running in the instance ${game.id}. You can move it once that's done.`,
-    `Data zatím nejde přesunout: v instanci ${game.id} ještě běží ${cs}. Přesunout je půjde, až doběhne.`,
+    `The data can't be moved yet: ${en} is still running in the instance "Můj svět". You can move it once that's done.`,
+    `Data zatím nejde přesunout: v instanci „Můj svět“ ještě běží ${cs}. Přesunout je půjde, až doběhne.`,
   ];
   const optimizing = ["The optimizer is running on this instance.", "Na instanci právě běží optimalizace."];
 
@@ -110,7 +118,10 @@ test("each refusal names what holds the instance, in both languages", async ({ m
     launch_instance: ["This instance is already running", "Tahle instance už běží"],
     delete_instance: closeTheGame,
     duplicate_instance: closeTheGame,
-    move_data_dir: closeTheGame,
+    move_data_dir: [
+      `The data can't be moved yet: close the game in the instance "Můj svět" first.`,
+      "Data zatím nejde přesunout: nejdřív zavři hru v instanci „Můj svět“.",
+    ],
   });
   await game.end(launcher);
 
@@ -125,7 +136,10 @@ test("each refusal names what holds the instance, in both languages", async ({ m
     launch_instance: optimizing,
     delete_instance: optimizing,
     duplicate_instance: optimizing,
-    move_data_dir: optimizing,
+    move_data_dir: [
+      `The data can't be moved yet: the optimizer is running on the instance "Můj svět".`,
+      "Data zatím nejde přesunout: na instanci „Můj svět“ právě běží optimalizace.",
+    ],
   });
 
   const installing = () =>

@@ -91,7 +91,7 @@ test("an install that fails gives the conflict up without a warning, and ends it
     { task: game.id, label: "", done: 1, total: 0 },
     { task: game.id, label: "", done: 1, total: 0 },
   ]);
-  // The fixer writes no line of its own: only the requests tell what failed.
+  // An install that fails is no fault of the fixer's: nothing above INFO is logged.
   const log = home.text("launcher.log");
   expect(log).toMatch(/ DEBUG net\] GET \S+\/v2\/version\/a-1\.0 -> 500 /);
   expect(log).not.toMatch(/^\[\S+ (WARN|ERROR) /m);

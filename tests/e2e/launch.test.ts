@@ -159,7 +159,7 @@ test("a second Play and a move of the data are refused from the installation on"
       "This instance is already running",
     );
     expect(await launcher.failure("move_data_dir", { dest: home.path("../moved") })).toBe(
-      "Close the game first.",
+      `The data can't be moved yet: close the game in the instance "Survival" first.`,
     );
   };
 

@@ -80,14 +80,23 @@ std::string fetch_image(const std::string& url) {
     return "data:image/png;base64," + to_base64(accounts::load_picture(url));
 }
 
+/// As the list shows it, or by its id once its record can't be read.
+std::string shown_name(const std::string& instance) {
+    try {
+        return instances::load_instance(instance).name;
+    } catch (const std::exception&) {
+        return instance;
+    }
+}
+
 void move_unused_data_dir(const std::string& destination) {
-    game::refuse_if_any_in_use();
+    game::refuse_if_any_in_use(shown_name);
     // Nor may one start meanwhile: it would save its world into the folder that is being emptied.
     std::deque<game::ClosedGameClaim> claims;
     for (const auto& instance : instances::load_all_instances()) {
-        claims.emplace_back(instance.id, game::FileChange::DataMove);
+        claims.emplace_back(instance.id, instance.name);
     }
-    move_data_dir(destination);
+    move_data_dir(destination, shown_name);
 }
 
 auto download_setter(DownloadStatus status) {

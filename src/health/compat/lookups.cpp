@@ -8,10 +8,13 @@
 #include "content/install.h"
 #include "content/or_empty.h"
 #include "core/data_dir.h"
+#include "core/logger.h"
 #include "core/net/download.h"
 
 namespace qm::health {
 namespace {
+
+constexpr Logger logger{"quelmar_client_lib::health"};
 
 using content::ContentKind;
 using content::or_empty;
@@ -83,8 +86,10 @@ bool install_pinned_version(const Instance& instance, const std::string& project
             for (auto& [key, entry] : record) entry.pinned |= entry.project_id == project;
         });
         return true;
-    } catch (const std::exception&) {
-        // The caller tries another candidate or gives up on the conflict; neither is a fault.
+    } catch (const std::exception& error) {
+        // The caller tries another candidate or gives up on the conflict; neither is a fault, but the log
+        // says why, e.g. that the mod was removed meanwhile.
+        logger.info("{}: version {} of {} not installed: {}", instance.id, version.id, project, error.what());
         return false;
     }
 }
