@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/tasks.h"
+#include "base/text.h"
 #include "content/placement.h"
 #include "content/profiles.h"
 #include "content/tracked.h"
@@ -132,7 +133,7 @@ TEST_F(Content, NothingLandsInAnInstanceThatIsGoneAndNoFolderOfItStays) {
     const auto tree_of = [](const fs::path& folder) {
         std::vector<std::string> paths;
         for (const auto& entry : fs::recursive_directory_iterator{folder})
-            paths.push_back(to_text(entry.path().lexically_relative(folder)));
+            paths.push_back(replace_all(to_text(entry.path().lexically_relative(folder)), "\\", "/"));
         std::ranges::sort(paths);
         return paths;
     };
