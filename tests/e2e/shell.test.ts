@@ -166,10 +166,15 @@ test("selects work by keyboard, and Escape closes only the topmost layer", async
   const page = await untilStarted(await launcher.open());
   await sidebarButton(page, "Settings").click();
 
+  // A player reads the list before choosing from it.
+  const list = page.getByRole("listbox");
   await page.getByRole("combobox", { name: "Start page" }).press("Enter");
+  await list.waitFor();
   for (const key of ["s", "ArrowDown", "Enter"]) await page.keyboard.press(key);
+  await list.waitFor({ state: "detached" });
   // Eleven options: the list gets a search field.
   await page.getByRole("combobox", { name: "Sidebar shortcuts" }).press("ArrowDown");
+  await list.waitFor();
   await page.keyboard.type("lí 7");
   await page.keyboard.press("Enter");
   await expect
