@@ -11,7 +11,8 @@ export default defineConfig({
     testTimeout: 3 * PATIENCE_MS,
     hookTimeout: PATIENCE_MS,
     expect: { poll: { timeout: PATIENCE_MS } },
-    // Every worker runs a launcher and often a browser beside itself.
-    maxWorkers: Math.max(1, Math.floor(availableParallelism() / 2)),
+    // Every worker runs a launcher and often a browser or a real window beside itself. More than five at once
+    // starve the real windows, whose video and key presses then come late.
+    maxWorkers: Math.max(1, Math.min(5, Math.floor(availableParallelism() / 2))),
   },
 });

@@ -166,10 +166,16 @@ test("selects work by keyboard, and Escape closes only the topmost layer", async
   const page = await untilStarted(await launcher.open());
   await sidebarButton(page, "Settings").click();
 
-  // A player reads the list before choosing from it.
+  // A player reads the list before choosing from it, and presses again when a page that was still settling took
+  // the first press.
   const list = page.getByRole("listbox");
-  await page.getByRole("combobox", { name: "Start page" }).press("Enter");
-  await list.waitFor();
+  await waitFor("the start page's list", async () => {
+    if (!(await list.isVisible())) await page.getByRole("combobox", { name: "Start page" }).press("Enter");
+    return list.waitFor({ timeout: 2000 }).then(
+      () => true,
+      () => false,
+    );
+  });
   for (const key of ["s", "ArrowDown", "Enter"]) await page.keyboard.press(key);
   await list.waitFor({ state: "detached" });
   // Eleven options: the list gets a search field.
