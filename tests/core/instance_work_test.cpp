@@ -9,15 +9,6 @@ namespace {
 
 using InstanceWorkTest = LauncherTest;
 
-std::string refusal_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Refusal& refusal) {
-        return refusal.what();
-    }
-    return "not refused";
-}
-
 TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTheyLast) {
     update_settings([](Settings& settings) { settings.language = "en"; });
     const auto delete_of = [](const char* instance) { return [=] { NoWorkOnInstance deleting{instance}; }; };

@@ -1,8 +1,7 @@
 import { Modrinth } from "../stand-ins/modrinth";
-import { describe, expect, gate, type Machine, type RealWindow, test, waitFor } from "./harness";
-import type { Desktop } from "./harness/desktop";
+import { describe, expect, gate, type Machine, test, waitFor } from "./harness";
+import { fullSizeWindow, handsOf } from "./harness/real-player";
 
-const TITLE = "Quelmar Client";
 const TEXTS = {
   cs: {
     instances: "Instance",
@@ -33,44 +32,6 @@ const TEXTS = {
 const named = (words: string, within = "") =>
   `(${within}//*[self::button or @role='tab'][normalize-space()='${words}' or @aria-label='${words}' or @title='${words}'])[last()]`;
 
-const FIND = "return document.evaluate(arguments[0], document, null, 9, null).singleNodeValue";
-
-/** Presses a control with the real pointer, or with real Tab presses and Enter. */
-function player(desktop: Desktop, window: RealWindow, main: string, hands: "mouse" | "keyboard") {
-  return async (xpath: string) => {
-    await window.waitFor(`${FIND} !== null`, xpath).catch(async (error: Error) => {
-      await window.screenshot("busy-instance-missing");
-      throw new Error(`${xpath}: ${error.message}`);
-    });
-    if (hands === "mouse") {
-      const centre = () =>
-        window.evaluate<number[]>(
-          `const it = document.evaluate(arguments[0], document, null, 9, null).singleNodeValue;
-          it.scrollIntoView({ block: "nearest" });
-          const box = it.getBoundingClientRect();
-          return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];`,
-          xpath,
-        );
-      // Where it stays once the page has come in.
-      let [x, y] = await centre();
-      for (;;) {
-        await new Promise((resolve) => setTimeout(resolve, 150));
-        const [nowX, nowY] = await centre();
-        if (nowX === x && nowY === y) break;
-        [x, y] = [nowX, nowY];
-      }
-      await desktop.xdotool("mousemove", "--window", main, x ?? 0, y ?? 0, "click", 1);
-      return;
-    }
-    for (let presses = 0; ; presses++) {
-      if (await window.evaluate(`${FIND} === document.activeElement`, xpath)) break;
-      if (presses > 80) throw new Error(`Tab never reached ${xpath}`);
-      await desktop.xdotool("key", "Tab");
-    }
-    await desktop.xdotool("key", "Return");
-  };
-}
-
 async function deleteDuringInstall(
   machine: Machine,
   {
@@ -91,13 +52,8 @@ async function deleteDuringInstall(
   const download = gate();
   modrinth.cdn.fault({ until: download.until });
 
-  const desktop = await machine.desktop({ width, height });
-  const window = await machine.startWindow({ settings: { language } });
-  await window.waitFor("return document.querySelector('.shell') && !document.querySelector('.start-screen')");
-  await window.invoke("host:window.toggle_maximize");
-  await window.waitFor("return innerHeight === arguments[0]", height);
-  const main = await desktop.window(TITLE);
-  const press = player(desktop, window, main, hands);
+  const { desktop, window } = await fullSizeWindow(machine, { settings: { language } }, { width, height });
+  const press = handsOf(window, desktop, hands);
   const shot = (step: string) => window.screenshot(`busy-instance-${step}-${hands}-${language}-${width}`);
 
   await press(`//button[contains(@class,'navbtn')][@aria-label='${text.instances}']`);

@@ -12,15 +12,6 @@ using game::FileChange;
 using game::LaunchClaim;
 using RunningGames = LauncherTest;
 
-std::string refusal_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Refusal& refusal) {
-        return refusal.what();
-    }
-    return "not refused";
-}
-
 TEST_F(RunningGames, ARefusalNamesWhatHoldsTheInstanceInBothLanguages) {
     const auto play = [] { LaunchClaim claim{"a"}; };
     const auto change = [] { ClosedGameClaim claim{"a", FileChange::Delete}; };

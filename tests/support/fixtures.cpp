@@ -25,6 +25,15 @@ std::string error_of(const std::function<void()>& work) {
     }
 }
 
+std::string refusal_of(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Refusal& refusal) {
+        return refusal.what();
+    }
+    return "not refused";
+}
+
 bool eventually(const std::function<bool()>& condition) {
     // Generous, since Wine now and then stalls every program for half a minute while it starts its services.
     const auto deadline = Clock::now() + 60s;

@@ -33,6 +33,9 @@ private:
 /// The whole text of what `work` throws; "no error" when it does not.
 std::string error_of(const std::function<void()>& work);
 
+/// The text of the `Refusal` that `work` throws; "not refused" when it throws none. Any other error goes on.
+std::string refusal_of(const std::function<void()>& work);
+
 /// Whether `condition` comes true, with patience enough for a busy machine.
 bool eventually(const std::function<bool()>& condition);
 
