@@ -63,7 +63,8 @@ async function deleteDuringInstall(
   await waitFor("the download", () => modrinth.cdn.requests.length);
   await shot("installing");
   await press(named(text.back));
-  await press(named(text.settings));
+  // The sidebar's own Settings button shares the name, and it is there before the instance page slides back.
+  await press(`//*[@role='tab'][normalize-space()='${text.settings}']`);
   await press(named(text.delete));
   await press(named(text.forever, "//*[@aria-modal]"));
   await window.waitFor(
