@@ -10,6 +10,7 @@
 
 #include "base/clock.h"
 #include "base/paths.h"
+#include "base/pinned.h"
 
 // Plain file access; failures throw the system's message. To replace a file, see core/staging.h.
 namespace qm {
@@ -48,11 +49,9 @@ void make_parent_folder(const fs::path& path);
 void remove_quietly(const fs::path& path);
 
 /// A new folder that only the user can enter, removed with everything in it when the object ends.
-class TemporaryFolder {
+class TemporaryFolder : private Pinned {
 public:
     explicit TemporaryFolder(const fs::path& parent = fs::temp_directory_path());
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
 
     const fs::path& path() const { return path_; }

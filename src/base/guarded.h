@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "base/pinned.h"
+
 namespace qm {
 
 /// A value that can only be reached under its lock.
@@ -37,11 +39,9 @@ private:
 
 /// Runs an action when its scope ends, however it ends. The action must not throw.
 template <class Action>
-class Finally {
+class Finally : private Pinned {
 public:
     explicit Finally(Action action) : action_{std::move(action)} {}
-    Finally(const Finally&) = delete;
-    Finally& operator=(const Finally&) = delete;
     ~Finally() { action_(); }
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/pinned.h"
 #include "base/record.h"
 
 // Events go to the pages of every window. Sending never fails, and without a host nothing is sent.
@@ -21,11 +22,9 @@ void emit_json_event(std::string_view name, const Payload& payload = nullptr) {
 void emit_progress(std::string_view task, std::string_view label, std::uint64_t done, std::uint64_t total);
 
 /// A long task as the pages see it. However it ends, they are told.
-class ProgressTask {
+class ProgressTask : private Pinned {
 public:
     explicit ProgressTask(std::string id) : id_{std::move(id)} {}
-    ProgressTask(const ProgressTask&) = delete;
-    ProgressTask& operator=(const ProgressTask&) = delete;
     ~ProgressTask() { end(); }
 
     const std::string& id() const { return id_; }

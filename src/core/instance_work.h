@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "base/pinned.h"
+
 // What runs in an instance's folder, so that a delete or a data move does not pull the folder from under it.
 namespace qm {
 
@@ -27,14 +29,12 @@ enum class WorkKind {
 
 /// Work that writes into an instance's folder, for as long as it lives. Any number may run side by side, on
 /// one instance too. Refuses to start while the instance is being deleted or the data moves.
-class InstanceWork {
+class InstanceWork : private Pinned {
 public:
     InstanceWork(std::string instance, WorkKind kind);
     /// For an instance that is yet to be made; `attach` names it as soon as its id is chosen, before its
     /// folder exists. The data move waits for it already.
     explicit InstanceWork(WorkKind kind);
-    InstanceWork(const InstanceWork&) = delete;
-    InstanceWork& operator=(const InstanceWork&) = delete;
     ~InstanceWork();
 
     void attach(const std::string& instance);
@@ -45,11 +45,9 @@ private:
 
 /// While it lives, none of the instance's work runs and none starts: a delete holds it. Refuses, naming what
 /// runs, while any does.
-class NoWorkOnInstance {
+class NoWorkOnInstance : private Pinned {
 public:
     explicit NoWorkOnInstance(std::string instance);
-    NoWorkOnInstance(const NoWorkOnInstance&) = delete;
-    NoWorkOnInstance& operator=(const NoWorkOnInstance&) = delete;
     ~NoWorkOnInstance();
 
 private:
@@ -58,11 +56,9 @@ private:
 
 /// As `NoWorkOnInstance`, for every instance and for those yet to be made: the data move holds it. Its
 /// refusal names the instance by `name_of`.
-class NoWorkOnAnyInstance {
+class NoWorkOnAnyInstance : private Pinned {
 public:
     explicit NoWorkOnAnyInstance(const InstanceNames& name_of);
-    NoWorkOnAnyInstance(const NoWorkOnAnyInstance&) = delete;
-    NoWorkOnAnyInstance& operator=(const NoWorkOnAnyInstance&) = delete;
     ~NoWorkOnAnyInstance();
 };
 

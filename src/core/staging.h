@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/paths.h"
+#include "base/pinned.h"
 
 // Replacing a file or folder: write beside it under a unique name, then rename. Whoever looks, and whenever
 // the launcher is killed, sees the old state or the new one.
@@ -16,11 +17,9 @@ enum class Readers { Anyone, OnlyUser };
 bool is_staged(const fs::path& path);
 
 /// A name beside `target` to write to. Unless committed, what was written is removed.
-class StagedFile {
+class StagedFile : private Pinned {
 public:
     explicit StagedFile(fs::path target);
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
 
     const fs::path& path() const { return path_; }
@@ -35,11 +34,9 @@ private:
 
 /// A new, empty folder beside `target` to fill. Committing puts it in the target's place and removes what
 /// was there; otherwise it is removed itself.
-class StagedFolder {
+class StagedFolder : private Pinned {
 public:
     explicit StagedFolder(fs::path target);
-    StagedFolder(const StagedFolder&) = delete;
-    StagedFolder& operator=(const StagedFolder&) = delete;
     ~StagedFolder();
 
     const fs::path& path() const { return path_; }

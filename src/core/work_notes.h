@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/paths.h"
+#include "base/pinned.h"
 
 // Work that takes more than one rename first writes down what it is about to do. If the launcher is killed,
 // the note tells the next start what to take back or to finish.
@@ -13,11 +14,9 @@ namespace qm {
 fs::path work_notes_dir();
 
 /// On the disk from the moment it is made until the work has ended.
-class WorkNote {
+class WorkNote : private Pinned {
 public:
     WorkNote(std::string_view kind, const Json& facts);
-    WorkNote(const WorkNote&) = delete;
-    WorkNote& operator=(const WorkNote&) = delete;
     ~WorkNote();
 
     /// Ends the work before the object ends; throws unless the note is gone for good.

@@ -40,33 +40,37 @@ std::string text_of(FileChange change) {
     return {};
 }
 
-/// The data move is asked for on the Settings page, so its refusal says which instance, and what holds it.
-std::string data_move_refusal(const Game& holder, const std::string& name) {
+/// What holds the instance, for the data move's refusal: that is asked for on the Settings page, so it says
+/// which instance.
+std::string what_holds(const Game& holder, const std::string& name) {
     if (!holder.change) {
-        return tr("Data zatím nejde přesunout: nejdřív zavři hru v instanci „{}“.",
-                  "The data can't be moved yet: close the game in the instance \"{}\" first.", name);
+        return tr("nejdřív zavři hru v instanci „{}“", "close the game in the instance \"{}\" first", name);
     }
     switch (*holder.change) {
         case FileChange::Delete:
-            return tr("Data zatím nejde přesunout: instance „{}“ se právě maže.",
-                      "The data can't be moved yet: the instance \"{}\" is being deleted.", name);
+            return tr("instance „{}“ se právě maže", "the instance \"{}\" is being deleted", name);
         case FileChange::Restore:
-            return tr("Data zatím nejde přesunout: instance „{}“ se právě obnovuje ze zálohy.",
-                      "The data can't be moved yet: the instance \"{}\" is being restored from a backup.",
-                      name);
+            return tr("instance „{}“ se právě obnovuje ze zálohy",
+                      "the instance \"{}\" is being restored from a backup", name);
         case FileChange::Optimizer:
-            return tr("Data zatím nejde přesunout: na instanci „{}“ právě běží optimalizace.",
-                      "The data can't be moved yet: the optimizer is running on the instance \"{}\".", name);
+            return tr("na instanci „{}“ právě běží optimalizace",
+                      "the optimizer is running on the instance \"{}\"", name);
         case FileChange::OptimizerUndo:
-            return tr("Data zatím nejde přesunout: optimalizace instance „{}“ se právě vrací.",
-                      "The data can't be moved yet: the optimization of the instance \"{}\" is being undone.",
-                      name);
-        case FileChange::DataMove: return tr("Data se už přesouvají.", "The data is already being moved.");
+            return tr("optimalizace instance „{}“ se právě vrací",
+                      "the optimization of the instance \"{}\" is being undone", name);
         case FileChange::Duplicate:
-            return tr("Data zatím nejde přesunout: instance „{}“ se právě kopíruje.",
-                      "The data can't be moved yet: the instance \"{}\" is being copied.", name);
+            return tr("instance „{}“ se právě kopíruje", "the instance \"{}\" is being copied", name);
+        case FileChange::DataMove: break;
     }
     return {};
+}
+
+std::string data_move_refusal(const Game& holder, const std::string& name) {
+    if (holder.change == FileChange::DataMove) {
+        return tr("Data se už přesouvají.", "The data is already being moved.");
+    }
+    return tr("Data zatím nejde přesunout: {}.", "The data can't be moved yet: {}.",
+              what_holds(holder, name));
 }
 
 /// What `asking` is told of an instance that `holder` holds; `name` is for the data move.

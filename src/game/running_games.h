@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/pinned.h"
 #include "core/instance_work.h"
 #include "platform/process.h"
 
@@ -25,12 +26,10 @@ void kill_game(const std::string& instance);
 enum class FileChange { Delete, Restore, Optimizer, OptimizerUndo, DataMove, Duplicate };
 
 /// The sole right to start an instance, from the press of Play until its process runs.
-class LaunchClaim {
+class LaunchClaim : private Pinned {
 public:
     /// Refuses an instance that is in use, naming what holds it.
     explicit LaunchClaim(std::string instance);
-    LaunchClaim(const LaunchClaim&) = delete;
-    LaunchClaim& operator=(const LaunchClaim&) = delete;
     ~LaunchClaim();
 
     /// From here on the instance counts as running, until `forget_game`.

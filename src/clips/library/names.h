@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/paths.h"
+#include "base/pinned.h"
 
 // How the files of the library are named.
 namespace qm::clips {
@@ -28,11 +29,9 @@ bool is_clip_name(const fs::path& file);
 
 /// A file in `folder` for ffmpeg to write, which the library does not list. Unless it was finished, it is
 /// removed when the object ends.
-class UnfinishedClip {
+class UnfinishedClip : private Pinned {
 public:
     explicit UnfinishedClip(const fs::path& folder);
-    UnfinishedClip(const UnfinishedClip&) = delete;
-    UnfinishedClip& operator=(const UnfinishedClip&) = delete;
     ~UnfinishedClip();
 
     const fs::path& path() const { return path_; }

@@ -4,6 +4,7 @@
 #include "base/encoding.h"
 #include "base/files.h"
 #include "base/guarded.h"
+#include "base/pinned.h"
 #include "base/tasks.h"
 #include "base/text.h"
 #include "core/events.h"
@@ -49,7 +50,7 @@ private:
 
 /// The folders that a download is about to make for its file. Unless it keeps them, the empty ones go again,
 /// so a download that fails leaves no folder behind.
-class NewFolders {
+class NewFolders : private Pinned {
 public:
     explicit NewFolders(const fs::path& file) {
         for (auto folder = file.parent_path(); folder.has_relative_path() && !path_exists(folder);
@@ -57,8 +58,6 @@ public:
             made_.push_back(folder);
         }
     }
-    NewFolders(const NewFolders&) = delete;
-    NewFolders& operator=(const NewFolders&) = delete;
     ~NewFolders() {
         std::error_code kept_by_another_download;
         for (const auto& folder : made_) fs::remove(folder, kept_by_another_download);
@@ -73,11 +72,9 @@ private:
 
 /// The bytes that an attempt counts as done. An attempt that fails takes them back: the next one fetches the
 /// file from its start, and "done" must not pass what the download is to receive.
-class CountedBytes {
+class CountedBytes : private Pinned {
 public:
     explicit CountedBytes(DownloadHandle& handle) : handle_{handle} {}
-    CountedBytes(const CountedBytes&) = delete;
-    CountedBytes& operator=(const CountedBytes&) = delete;
     ~CountedBytes() { handle_.done -= bytes_; }
 
     void add(std::size_t bytes) {

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "base/pinned.h"
 #include "host/gtk/web_engine.h"
 #include "host/host.h"
 
 namespace qm::host::gtk {
 
-class FramelessWindow final : public Window {
+class FramelessWindow final : public Window, private Pinned {
 public:
     FramelessWindow(Host& host, WebEngine& engine, const WindowOptions& options);
-    FramelessWindow(const FramelessWindow&) = delete;
-    FramelessWindow& operator=(const FramelessWindow&) = delete;
     ~FramelessWindow() override;
 
     void show() override;

@@ -2,17 +2,16 @@
 
 #include <gdk/gdk.h>
 
+#include "base/pinned.h"
 #include "host/hotkey.h"
 
 namespace qm::host::gtk {
 
 /// Has the X server send a hotkey to the launcher alone, for as long as the object lives.
-class KeyGrab {
+class KeyGrab : private Pinned {
 public:
     /// Throws when another program holds the key, or when the desktop is not X11.
     explicit KeyGrab(Hotkey hotkey);
-    KeyGrab(const KeyGrab&) = delete;
-    KeyGrab& operator=(const KeyGrab&) = delete;
     ~KeyGrab();
 
 private:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/pinned.h"
 #include "platform/windows/win32.h"
 
 namespace qm::host::webview2 {
@@ -18,7 +19,7 @@ struct Message {
 using Reply = std::optional<LRESULT>;
 
 /// Owns a window of the system, which only its destructor closes. It has the program's icon.
-class NativeWindow {
+class NativeWindow : private Pinned {
 public:
     struct Kind {
         DWORD style = 0;
@@ -27,8 +28,6 @@ public:
     };
 
     explicit NativeWindow(const Kind& kind, const std::string& title = {});
-    NativeWindow(const NativeWindow&) = delete;
-    NativeWindow& operator=(const NativeWindow&) = delete;
     ~NativeWindow();
 
     HWND handle() const { return handle_; }

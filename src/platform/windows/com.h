@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/pinned.h"
 #include "platform/windows/win32.h"
 
 namespace qm::platform {
@@ -17,11 +18,9 @@ inline void check(HRESULT result) {
 }
 
 /// Lets this thread use COM while the object lives. A thread that is in an apartment already stays in that.
-class Apartment {
+class Apartment : private Pinned {
 public:
     explicit Apartment(COINIT kind) : entered_{SUCCEEDED(CoInitializeEx(nullptr, kind))} {}
-    Apartment(const Apartment&) = delete;
-    Apartment& operator=(const Apartment&) = delete;
     ~Apartment() {
         if (entered_) CoUninitialize();
     }
