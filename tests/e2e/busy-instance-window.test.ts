@@ -100,4 +100,89 @@ describe("the real window", () => {
       await deleteDuringInstall(machine, run);
     });
   }
+
+  test.for([
+    { language: "cs", screen: { width: 1920, height: 1080 }, hands: "mouse" },
+    { language: "cs", screen: { width: 1366, height: 768 }, hands: "keyboard" },
+    { language: "en", screen: { width: 1920, height: 1080 }, hands: "keyboard" },
+    { language: "en", screen: { width: 1366, height: 768 }, hands: "mouse" },
+  ] as const)(
+    "lets the mods' switches and delete buttons wait while an update runs: %o",
+    async ({ language, screen, hands }, { machine, home }) => {
+      const say = (cs: string, en: string) => (language === "cs" ? cs : en);
+      const modrinth = Modrinth.on(machine.standIns);
+      home.write("instances/a/instance.json", { name: "Survival", mcVersion: "1.21.4", loader: "fabric" });
+      const { desktop, window } = await fullSizeWindow(machine, { settings: { language } }, screen);
+      for (const project of ["sodium", "lithium"]) {
+        modrinth.publish(project, { number: "1" });
+        await window.invoke("install_content", {
+          instance: "a",
+          source: "modrinth",
+          project,
+          kind: "mod",
+          version: null,
+        });
+      }
+      modrinth.publish("sodium", { number: "2" });
+      const held = gate();
+      modrinth.cdn.fault({ path: "/data/sodium/sodium-2", times: 1, until: held.until });
+      const mods = () => home.list("instances/a/minecraft/mods");
+      const press = handsOf(window, desktop, hands);
+      const tab = (name: string) => `//*[@role='tab'][normalize-space()='${name}']`;
+      const button = (name: string) => `//button[normalize-space()='${name}']`;
+      const enabledControls = () =>
+        window.evaluate<number>(
+          "return document.querySelectorAll('.content-list .row :is(input, button):not(:disabled)').length",
+        );
+
+      await press(`.sidebar [aria-label='${say("Instance", "Instances")}']`);
+      await press(button("Survival"));
+      await press(button(say("Zkontrolovat aktualizace", "Check for updates")));
+      await press(button(say("Aktualizovat vše", "Update all")));
+      await waitFor(
+        "the new file's download",
+        () => modrinth.cdn.requestsTo("/data/sodium/sodium-2").length > 0,
+      );
+      await window.waitFor("return document.querySelector('.content-list .row')");
+      expect(await enabledControls()).toBe(0);
+      // The tab, made anew, still knows that the instance's work runs.
+      await press(tab(say("Světy", "Worlds")));
+      await press(tab(say("Obsah", "Content")));
+      await window.waitFor("return document.querySelector('.content-list .row')");
+      expect(await enabledControls()).toBe(0);
+      // The rows fade in; the progress bar and the spinner go on.
+      const settled = `return document.querySelector(".content-list").getAnimations({ subtree: true })
+        .every((animation) => animation.playState !== "running")`;
+      await window.waitFor(settled);
+      await window.screenshot(`mods-waiting-${language}-${screen.width}-${hands}`);
+      if (hands === "mouse") {
+        await press(".content-list input.switch[aria-label='lithium']");
+      } else {
+        // Tab passes the rows by.
+        for (let presses = 0; presses < 12; presses++) {
+          await desktop.xdotool("key", "Tab");
+          expect(
+            await window.evaluate("return document.activeElement.closest('.content-list') === null"),
+          ).toBe(true);
+        }
+      }
+      expect(mods()).toEqual(["lithium-1.jar", "sodium-1.jar"]);
+
+      held.open();
+      await window.waitForText(say("Aktualizováno: 1 (záloha vytvořena)", "Updated: 1 (backup created)"));
+      await waitFor("the switches", async () => (await enabledControls()) === 4);
+      await press(".content-list input.switch[aria-label='sodium']");
+      await waitFor("sodium to be off", () => mods().includes("sodium-2.jar.disabled"));
+      await window.waitFor("return document.querySelector('.content-list .row.off')");
+      if (hands === "keyboard") {
+        // The switch keeps the focus, for the next key.
+        const focused =
+          "return document.activeElement?.matches(\".content-list input.switch[aria-label='sodium']\")";
+        expect(await window.evaluate(focused)).toBe(true);
+      }
+      expect(mods()).toEqual(["lithium-1.jar", "sodium-2.jar.disabled"]);
+      await window.waitFor(settled);
+      await window.screenshot(`mods-after-update-${language}-${screen.width}-${hands}`);
+    },
+  );
 });
