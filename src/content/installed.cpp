@@ -109,7 +109,7 @@ void set_content_enabled(const InstanceId& instance, ContentKind kind, const std
 void remove_content(const InstanceId& instance, ContentKind kind, const std::string& file) {
     // A replacement that lands meanwhile finds the file and its entry both there or both gone. The instance's
     // lock before the record's, as everywhere: the record's writer takes it too.
-    const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
+    const std::lock_guard instance_held{instances::instance_lock(instance)};
     const std::lock_guard record_held{store_lock(tracked_path(instance))};
     remove_tree(child_path(kind_dir(instance, kind), file));
     change_tracked(instance, [&](TrackedFiles& record) { record.erase(tracked_key(kind, file)); });

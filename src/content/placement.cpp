@@ -113,7 +113,7 @@ void follow_new_names(NameFollower follower) {
 void name_new_files(const InstanceId& instance, const NewNames& names) {
     if (names.empty()) return;
     try {
-        const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
+        const std::lock_guard instance_held{instances::instance_lock(instance)};
         rename_in_instance(instance, names);
     } catch (const std::exception& error) {
         logger.warn("{}: the mod profiles keep the mods' other names: {}", instance.text(),
@@ -150,7 +150,7 @@ ContentFile place_content(const InstanceId& instance, const ContentFile& file, c
     {
         // The instance's lock before the record's, as everywhere else: its mod profiles change with the
         // files.
-        const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
+        const std::lock_guard instance_held{instances::instance_lock(instance)};
         const std::lock_guard record_held{store_lock(tracked_path(instance))};
         // Deleted while the file came: a file put there would bring the folder back.
         if (!is_file(instances::instance_file(instance))) {

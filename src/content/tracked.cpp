@@ -93,9 +93,8 @@ TrackedFiles read_tracked_strictly(const InstanceId& instance) {
 void change_tracked(const InstanceId& instance, const std::function<void(TrackedFiles&)>& change) {
     // The instance's lock before the record's, as everywhere. A record written after a delete would bring the
     // instance's folder back, unlisted and under its id.
-    const auto record = instances::instance_file(instance);
-    const std::lock_guard instance_held{store_lock(record)};
-    if (!is_file(record)) instances::refuse_missing_instance(instance.text());
+    const std::lock_guard instance_held{instances::instance_lock(instance)};
+    if (!is_file(instances::instance_file(instance))) instances::refuse_missing_instance(instance.text());
     Store<TrackedFiles>{tracked_path(instance)}.update([&](TrackedFiles& files) {
         drop_unsafe_keys(files);
         change(files);
@@ -110,7 +109,7 @@ void prune_tracked_entries(const InstanceId& instance) {
         if (seen_gone.empty()) return;
         // An install places its file and writes its entry under the record's lock, and may have done so since
         // the look above. So only what is still gone under that lock goes; none of it warned the first time.
-        const std::lock_guard instance_held{store_lock(instances::instance_file(instance))};
+        const std::lock_guard instance_held{instances::instance_lock(instance)};
         const std::lock_guard lock{store_lock(file)};
         auto record = read_tracked_strictly(instance);
         std::erase_if(record, [&](const auto& entry) { return !seen_gone.contains(entry.first); });

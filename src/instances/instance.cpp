@@ -37,6 +37,10 @@ fs::path instance_file(const InstanceId& id) {
     return instance_dir(id) / "instance.json";
 }
 
+std::recursive_mutex& instance_lock(const InstanceId& id) {
+    return store_lock(instance_file(id));
+}
+
 void refuse_missing_instance(std::string_view id) {
     throw MissingInstance{tr("Instance {} neexistuje", "Instance {} doesn't exist", id)};
 }
@@ -48,13 +52,13 @@ Instance load_instance(const InstanceId& id) {
 }
 
 void save_instance(const Instance& instance) {
-    const std::lock_guard lock{store_lock(instance_file(instance.id))};
+    const std::lock_guard lock{instance_lock(instance.id)};
     fs::create_directories(game_dir(instance.id));
     write_json(instance_file(instance.id), to_json(instance));
 }
 
 Instance change_instance(const InstanceId& id, const std::function<void(Instance&)>& change) {
-    const std::lock_guard lock{store_lock(instance_file(id))};
+    const std::lock_guard lock{instance_lock(id)};
     auto instance = load_instance(id);
     change(instance);
     save_instance(instance);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,10 @@ fs::path instance_dir(const InstanceId& id);
 /// Where the game runs: the folder "minecraft" of the instance.
 fs::path game_dir(const InstanceId& id);
 fs::path instance_file(const InstanceId& id);
+/// The record's lock, which a delete takes too. The instance's folder is written under it once the record is
+/// known to be there, so that a write cannot bring a deleted instance's folder back; it comes before the
+/// lock of any other record of the instance.
+std::recursive_mutex& instance_lock(const InstanceId& id);
 
 /// "Instance … doesn't exist": an id that names no instance, or one whose record cannot be read.
 class MissingInstance : public Refusal {

@@ -51,7 +51,7 @@ void restore_snapshot(const InstanceId& instance, const BackupFile& backup, cons
 
     fs::create_directories(game_dir(instance));
     // The instance's record before the settled store, in the order in which everything else takes both.
-    const std::lock_guard record_held{store_lock(instance_file(instance))};
+    const std::lock_guard record_held{instance_lock(instance)};
     std::unique_lock<std::recursive_mutex> settled_held;
     if (settled.settle) {
         const auto archived = unpacked.path() / settled.store.lexically_relative(game_dir(instance));

@@ -131,7 +131,7 @@ Instance duplicate_instance(const InstanceId& id) {
 void remove_instance_dir(const std::string& id) {
     if (!is_plain_name(id)) return;
     // Under the lock, so that a change in flight cannot bring the record back.
-    const std::lock_guard lock{store_lock(instance_file(id))};
+    const std::lock_guard lock{instance_lock(id)};
     remove_tree(instance_dir(id));
 }
 
@@ -169,7 +169,7 @@ void copy_dir_all(const fs::path& source, const fs::path& target) {
 void copy_into_game_dir(const fs::path& source, const InstanceId& id) {
     if (!is_real_folder(source)) return;
     // Under the lock that a delete takes, so that the copy cannot bring a deleted instance's folder back.
-    const std::lock_guard lock{store_lock(instance_file(id))};
+    const std::lock_guard lock{instance_lock(id)};
     if (!is_file(instance_file(id))) refuse_missing_instance(id.text());
     copy_dir_all(source, game_dir(id));
 }

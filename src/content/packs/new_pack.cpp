@@ -17,7 +17,7 @@ void NewPack::download(std::vector<DownloadItem> items, DownloadHandle* handle) 
     // Nothing lets a delete in meanwhile; should one come by another road, the downloads must not be what
     // keeps the deleted instance's folder and its id.
     const auto& id = instance().id;
-    const std::lock_guard held{store_lock(instances::instance_file(id))};
+    const std::lock_guard held{instances::instance_lock(id)};
     if (is_file(instances::instance_file(id))) return;
     remove_tree(instances::instance_dir(id));
     instances::refuse_missing_instance(id);
