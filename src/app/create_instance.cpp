@@ -21,7 +21,7 @@ constexpr Logger logger{"quelmar_client_lib::instances"};
 
 Instance create_instance(Instance draft, const std::vector<std::string>& packs, bool optimize) {
     // Even an empty one: made while the data moves, it would stay behind in the old folder.
-    InstanceWork work{WorkKind::ModInstall};
+    InstanceWork work{content::mod_install_work};
     if (packs.empty() && !optimize) return instances::init_instance(std::move(draft), &work);
 
     draft.template_name = packs.empty() ? "fps" : packs.front();

@@ -2,9 +2,16 @@
 
 #include "content/tracked.h"
 #include "core/events.h"
+#include "core/language.h"
 
 // Installing one project from Modrinth or CurseForge, with the mods that it requires.
 namespace qm::content {
+
+/// How a delete or a data move that the work holds up names it.
+inline constexpr Phrase content_install_work{"instalace obsahu", "a content install"};
+inline constexpr Phrase content_update_work{"aktualizace obsahu", "a content update"};
+/// A new instance's mods: from a template or by the mod assistant.
+inline constexpr Phrase mod_install_work{"instalace modů", "a mod install"};
 
 struct InstallReport {
     /// Titles, the project that was asked for first.

@@ -152,7 +152,7 @@ void check_destination(const std::string& destination, const fs::path& from) {
 
 void move_data_dir(const std::string& destination, const InstanceNames& name_of) {
     if (std::exchange(move_state.lock()->running, true)) {
-        throw Refusal{tr("Data se už přesouvají.", "The data is already being moved.")};
+        throw Refusal{tr(data_already_moving)};
     }
     const Finally finished{[] { move_state.lock()->running = false; }};
     // A download, a backup or a new instance that lands after the listing would stay behind.

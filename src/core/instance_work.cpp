@@ -18,7 +18,7 @@ constexpr Logger logger{"instances"};
 struct Work {
     /// Empty while the instance is yet to be made.
     std::string instance;
-    WorkKind kind;
+    Phrase what;
 };
 
 struct Registry {
@@ -31,21 +31,6 @@ struct Registry {
 
 Guarded<Registry> registry;
 
-/// As a refusal says it runs: "ještě běží {}" / "{} is still running".
-std::string what_runs(WorkKind kind) {
-    switch (kind) {
-        case WorkKind::ContentInstall: return tr("instalace obsahu", "a content install");
-        case WorkKind::ContentUpdate: return tr("aktualizace obsahu", "a content update");
-        case WorkKind::PackInstall: return tr("instalace modpacku", "a modpack install");
-        case WorkKind::ModInstall: return tr("instalace modů", "a mod install");
-        case WorkKind::Repair: return tr("oprava modů", "a mod repair");
-        case WorkKind::Optimizer: return tr("optimalizace", "the optimizer");
-        case WorkKind::WorldBackup: return tr("záloha světa", "a world backup");
-        case WorkKind::Snapshot: return tr("záloha instance", "a backup of the instance");
-    }
-    return {};
-}
-
 [[noreturn]] void refuse(const std::string& text) {
     logger.info("refused: {}", text);
     throw Refusal{text};
@@ -53,22 +38,22 @@ std::string what_runs(WorkKind kind) {
 
 /// Under the registry's lock.
 void refuse_if_stopped(const Registry& held, const std::string& instance) {
-    if (held.moving > 0) refuse(tr("Data se právě přesouvají.", "The data is being moved."));
+    if (held.moving > 0) refuse(tr(data_being_moved));
     if (!instance.empty() && held.deleting.contains(instance)) {
-        refuse(tr("Instance se právě maže.", "This instance is being deleted."));
+        refuse(tr(instance_being_deleted));
     }
 }
 
 }  // namespace
 
-InstanceWork::InstanceWork(std::string instance, WorkKind kind) {
+InstanceWork::InstanceWork(std::string instance, Phrase what) {
     const auto held = registry.lock();
     refuse_if_stopped(*held, instance);
     number_ = held->next++;
-    held->running.emplace(number_, Work{std::move(instance), kind});
+    held->running.emplace(number_, Work{std::move(instance), what});
 }
 
-InstanceWork::InstanceWork(WorkKind kind) : InstanceWork{"", kind} {}
+InstanceWork::InstanceWork(Phrase what) : InstanceWork{"", what} {}
 
 InstanceWork::~InstanceWork() {
     registry.lock()->running.erase(number_);
@@ -80,12 +65,12 @@ void InstanceWork::attach(const std::string& instance) {
 }
 
 NoWorkOnInstance::NoWorkOnInstance(std::string instance) : instance_{std::move(instance)} {
-    std::optional<WorkKind> runs;
+    std::optional<Phrase> runs;
     {
         const auto held = registry.lock();
         for (const auto& [number, work] : held->running) {
             if (work.instance == instance_) {
-                runs = work.kind;
+                runs = work.what;
                 break;
             }
         }
@@ -96,7 +81,7 @@ NoWorkOnInstance::NoWorkOnInstance(std::string instance) : instance_{std::move(i
     }
     refuse(tr("Instanci zatím nejde smazat: ještě běží {}. Smazat ji půjde, až doběhne.",
               "This instance can't be deleted yet: {} is still running. You can delete it once that's done.",
-              what_runs(*runs)));
+              tr(*runs)));
 }
 
 NoWorkOnInstance::~NoWorkOnInstance() {
@@ -120,13 +105,13 @@ NoWorkOnAnyInstance::NoWorkOnAnyInstance(const InstanceNames& name_of) {
     if (runs->instance.empty()) {
         refuse(tr("Data zatím nejde přesunout: ještě běží {}. Přesunout je půjde, až doběhne.",
                   "The data can't be moved yet: {} is still running. You can move it once that's done.",
-                  what_runs(runs->kind)));
+                  tr(runs->what)));
     }
     refuse(
         tr("Data zatím nejde přesunout: v instanci „{}“ ještě běží {}. Přesunout je půjde, až doběhne.",
            "The data can't be moved yet: {1} is still running in the instance \"{0}\". You can move it once "
            "that's done.",
-           name_of(runs->instance), what_runs(runs->kind)));
+           name_of(runs->instance), tr(runs->what)));
 }
 
 NoWorkOnAnyInstance::~NoWorkOnAnyInstance() {

@@ -15,6 +15,16 @@ inline std::string tr(std::string_view czech, std::string_view english) {
     return std::string{ui_is_english() ? english : czech};
 }
 
+/// A text in both languages, kept until it is said.
+struct Phrase {
+    std::string_view czech, english;
+};
+
+/// The phrase in the player's language at this moment.
+inline std::string tr(Phrase phrase) {
+    return tr(phrase.czech, phrase.english);
+}
+
 /// The same with "{}" filled in.
 template <class First, class... Rest>
 std::string tr(fmt::format_string<const First&, const Rest&...> czech,

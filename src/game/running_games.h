@@ -7,6 +7,7 @@
 
 #include "base/pinned.h"
 #include "core/instance_work.h"
+#include "core/language.h"
 #include "platform/process.h"
 
 // Which instances are being started and which are being played, by instance id.
@@ -22,8 +23,22 @@ bool is_in_use(const std::string& instance);
 /// Ends the game and everything that it started, as the player's own wish. Nothing happens if none runs.
 void kill_game(const std::string& instance);
 
-/// A change of a closed game's files, which is what holds its instance meanwhile.
-enum class FileChange { Delete, Restore, Optimizer, OptimizerUndo, DataMove, Duplicate };
+/// A change of a closed game's files, which is what holds its instance meanwhile, as refusals name it: `here`
+/// on the instance's own page, and `named` on the Settings page, where the data move is asked for and "{}"
+/// names the instance.
+struct FileChange {
+    Phrase here;
+    Phrase named;
+};
+
+inline constexpr FileChange deleting{instance_being_deleted,
+                                     {"instance „{}“ se právě maže", "the instance \"{}\" is being deleted"}};
+inline constexpr FileChange restoring{
+    {"Instance se právě obnovuje ze zálohy.", "This instance is being restored from a backup."},
+    {"instance „{}“ se právě obnovuje ze zálohy", "the instance \"{}\" is being restored from a backup"}};
+inline constexpr FileChange copying{
+    {"Instance se právě kopíruje.", "This instance is being copied."},
+    {"instance „{}“ se právě kopíruje", "the instance \"{}\" is being copied"}};
 
 /// The sole right to start an instance, from the press of Play until its process runs.
 class LaunchClaim : private Pinned {
@@ -36,8 +51,13 @@ public:
     void record_game(std::shared_ptr<platform::Process> process);
 
 protected:
-    /// None for a Play. `name`, the one that the player sees, is for the data move's refusal.
-    LaunchClaim(std::string instance, std::optional<FileChange> change, const std::string& name = {});
+    /// What claims the instance instead of a Play: a change of its files, or the data move, which names the
+    /// instance by `name`, the one that the player sees, when it is refused.
+    struct Holder {
+        std::optional<FileChange> change;
+        bool data_move = false;
+    };
+    LaunchClaim(std::string instance, Holder holder, const std::string& name = {});
 
 private:
     std::string instance_;
@@ -50,9 +70,13 @@ private:
 class ClosedGameClaim : LaunchClaim {
 public:
     ClosedGameClaim(std::string instance, FileChange change);
-    /// The data move's, which the player asks for away from the instance: a refusal names the instance by
-    /// `name`, the one that the player sees.
-    ClosedGameClaim(std::string instance, const std::string& name);
+};
+
+/// As `ClosedGameClaim`, for the data move, which the player asks for away from the instance: a refusal names
+/// the instance by `name`, the one that the player sees.
+class DataMoveClaim : LaunchClaim {
+public:
+    DataMoveClaim(std::string instance, const std::string& name);
 };
 
 /// Refuses as the data move's claim would be refused if any instance is in use.

@@ -61,7 +61,7 @@ fs::path backups_dir(const InstanceId& instance) {
 }
 
 fs::path make_world_backup(const std::string& instance, const std::string& world) {
-    const InstanceWork work{instance, WorkKind::WorldBackup};
+    const InstanceWork work{instance, {"záloha světa", "a world backup"}};
     if (!is_plain_name(instance) || !is_plain_name(world) ||
         !is_folder(child_path(saves_dir(instance), world))) {
         throw Refusal{tr("Svět {} neexistuje", "World {} doesn't exist", world)};
@@ -71,7 +71,7 @@ fs::path make_world_backup(const std::string& instance, const std::string& world
 }
 
 fs::path write_snapshot(const InstanceId& instance, std::string_view label) {
-    const InstanceWork work{instance.text(), WorkKind::Snapshot};
+    const InstanceWork work{instance.text(), {"záloha instance", "a backup of the instance"}};
     if (!is_folder(instance_dir(instance))) refuse_missing_instance(instance.text());
     std::vector<ArchiveItem> items;
     for (const auto* name : snapshot_items) items.push_back({game_dir(instance) / name, name});

@@ -70,7 +70,7 @@ ModbotReply modbot_chat(const std::string& mc, const std::string& loader, const 
 
 instances::Instance modbot_build(const std::string& mc, const std::string& loader, const std::string& name,
                                  const std::vector<std::string>& slugs) {
-    InstanceWork work{WorkKind::ModInstall};
+    InstanceWork work{content::mod_install_work};
     auto instance = instances::init_instance(
         {
             .name = is_blank(name) ? "Stribo " + mc : name,

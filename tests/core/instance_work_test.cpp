@@ -9,6 +9,10 @@ namespace {
 
 using InstanceWorkTest = LauncherTest;
 
+constexpr Phrase world_backup{"záloha světa", "a world backup"};
+constexpr Phrase content_install{"instalace obsahu", "a content install"};
+constexpr Phrase pack_install{"instalace modpacku", "a modpack install"};
+
 TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTheyLast) {
     update_settings([](Settings& settings) { settings.language = "en"; });
     const auto delete_of = [](const char* instance) { return [=] { NoWorkOnInstance deleting{instance}; }; };
@@ -18,8 +22,8 @@ TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTh
     };
     const auto move = [&] { NoWorkOnAnyInstance moving{name_of}; };
     {
-        const InstanceWork backup{"a", WorkKind::WorldBackup};
-        const InstanceWork install{"a", WorkKind::ContentInstall};
+        const InstanceWork backup{"a", world_backup};
+        const InstanceWork install{"a", content_install};
         EXPECT_EQ(
             refusal_of(delete_of("a")),
             "This instance can't be deleted yet: a world backup is still running. You can delete it once "
@@ -33,15 +37,15 @@ TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTh
     {
         const NoWorkOnInstance deleting{"a"};
         EXPECT_EQ(refusal_of([] {
-                      InstanceWork install{"a", WorkKind::ContentInstall};
+                      InstanceWork install{"a", content_install};
                   }),
                   "This instance is being deleted.");
-        EXPECT_EQ(refusal_of([] { InstanceWork install{"b", WorkKind::ContentInstall}; }), "not refused");
+        EXPECT_EQ(refusal_of([] { InstanceWork install{"b", content_install}; }), "not refused");
     }
     update_settings([](Settings& settings) { settings.language = "cs"; });
     {
         // A new instance's work holds up a move before the instance exists, and a delete once it does.
-        InstanceWork creating{WorkKind::PackInstall};
+        InstanceWork creating{pack_install};
         EXPECT_EQ(
             refusal_of(move),
             "Data zatím nejde přesunout: ještě běží instalace modpacku. Přesunout je půjde, až doběhne.");
@@ -51,15 +55,11 @@ TEST_F(InstanceWorkTest, ADeleteAndAMoveAreRefusedWhileWorkRunsAndNewWorkWhileTh
     }
     {
         const NoWorkOnAnyInstance moving{name_of};
-        EXPECT_EQ(refusal_of([] { InstanceWork creating{WorkKind::ModInstall}; }),
-                  "Data se právě přesouvají.");
-        EXPECT_EQ(refusal_of([] {
-                      InstanceWork backup{"b", WorkKind::Snapshot};
-                  }),
-                  "Data se právě přesouvají.");
+        EXPECT_EQ(refusal_of([] { InstanceWork creating{pack_install}; }), "Data se právě přesouvají.");
+        EXPECT_EQ(refusal_of([] { InstanceWork backup{"b", world_backup}; }), "Data se právě přesouvají.");
     }
     EXPECT_EQ(refusal_of(move), "not refused");
-    EXPECT_EQ(refusal_of([] { InstanceWork install{"a", WorkKind::ContentInstall}; }), "not refused");
+    EXPECT_EQ(refusal_of([] { InstanceWork install{"a", content_install}; }), "not refused");
 }
 
 }  // namespace

@@ -8,20 +8,23 @@ namespace qm::test {
 namespace {
 
 using game::ClosedGameClaim;
+using game::DataMoveClaim;
 using game::FileChange;
 using game::LaunchClaim;
 using RunningGames = LauncherTest;
 
 TEST_F(RunningGames, ARefusalNamesWhatHoldsTheInstanceInBothLanguages) {
     const auto play = [] { LaunchClaim claim{"a"}; };
-    const auto change = [] { ClosedGameClaim claim{"a", FileChange::Delete}; };
+    const auto change = [] { ClosedGameClaim claim{"a", game::deleting}; };
     // Asked for on the Settings page, the data move names the instance as the player sees it.
-    const auto move = [] { ClosedGameClaim claim{"a", "Můj svět"}; };
+    const auto move = [] { DataMoveClaim claim{"a", "Můj svět"}; };
     const auto move_before_claims = [] {
         game::refuse_if_any_in_use([](const std::string& instance) { return instance + " shown"; });
     };
+    enum class Holder { Game, Change, DataMove };
     const struct {
-        std::optional<FileChange> holder;
+        Holder holder;
+        std::optional<FileChange> change;
         std::string english_to_move;
         std::string czech_to_move;
         const char* english_to_play;
@@ -29,38 +32,32 @@ TEST_F(RunningGames, ARefusalNamesWhatHoldsTheInstanceInBothLanguages) {
         const char* english_to_change = nullptr;
         const char* czech_to_change = nullptr;
     } cases[] = {
-        {std::nullopt, "The data can't be moved yet: close the game in the instance \"{}\" first.",
+        {Holder::Game, std::nullopt,
+         "The data can't be moved yet: close the game in the instance \"{}\" first.",
          "Data zatím nejde přesunout: nejdřív zavři hru v instanci „{}“.", "This instance is already running",
          "Tahle instance už běží", "Close the game first.", "Nejdřív zavři hru."},
-        {FileChange::Delete, "The data can't be moved yet: the instance \"{}\" is being deleted.",
+        {Holder::Change, game::deleting, "The data can't be moved yet: the instance \"{}\" is being deleted.",
          "Data zatím nejde přesunout: instance „{}“ se právě maže.", "This instance is being deleted.",
          "Instance se právě maže."},
-        {FileChange::Restore,
+        {Holder::Change, game::restoring,
          "The data can't be moved yet: the instance \"{}\" is being restored from a backup.",
          "Data zatím nejde přesunout: instance „{}“ se právě obnovuje ze zálohy.",
          "This instance is being restored from a backup.", "Instance se právě obnovuje ze zálohy."},
-        {FileChange::Optimizer,
-         "The data can't be moved yet: the optimizer is running on the instance \"{}\".",
-         "Data zatím nejde přesunout: na instanci „{}“ právě běží optimalizace.",
-         "The optimizer is running on this instance.", "Na instanci právě běží optimalizace."},
-        {FileChange::OptimizerUndo,
-         "The data can't be moved yet: the optimization of the instance \"{}\" is being undone.",
-         "Data zatím nejde přesunout: optimalizace instance „{}“ se právě vrací.",
-         "The optimization of this instance is being undone.", "Optimalizace instance se právě vrací."},
-        {FileChange::DataMove, "The data is already being moved.", "Data se už přesouvají.",
+        {Holder::DataMove, std::nullopt, "The data is already being moved.", "Data se už přesouvají.",
          "The data is being moved.", "Data se právě přesouvají."},
-        {FileChange::Duplicate, "The data can't be moved yet: the instance \"{}\" is being copied.",
+        {Holder::Change, game::copying, "The data can't be moved yet: the instance \"{}\" is being copied.",
          "Data zatím nejde přesunout: instance „{}“ se právě kopíruje.", "This instance is being copied.",
          "Instance se právě kopíruje."},
     };
-    for (const auto& [holder, english_to_move, czech_to_move, english_to_play, czech_to_play,
+    for (const auto& [holder, file_change, english_to_move, czech_to_move, english_to_play, czech_to_play,
                       english_to_change, czech_to_change] : cases) {
         std::optional<LaunchClaim> game;
         std::optional<ClosedGameClaim> changing;
-        if (holder) {
-            changing.emplace("a", *holder);
-        } else {
-            game.emplace("a");
+        std::optional<DataMoveClaim> moving;
+        switch (holder) {
+            case Holder::Game: game.emplace("a"); break;
+            case Holder::Change: changing.emplace("a", *file_change); break;
+            case Holder::DataMove: moving.emplace("a", "Můj svět"); break;
         }
         for (const auto& [language, to_move, to_play, to_change] :
              {std::tuple{"en", english_to_move, english_to_play, english_to_change},

@@ -1,3 +1,4 @@
+#include "core/settings.h"
 #include "health/optimizer/apply.h"
 #include "health/optimizer/plan.h"
 #include "health/optimizer/video.h"
@@ -213,6 +214,35 @@ TEST_F(Optimizer, LeavesAMisshapenSodiumFileAlone) {
         write_file(game / "config" / "sodium-options.json", text);
         EXPECT_THAT(apply_optimization(id, {"sodium"}).applied, IsEmpty());
         EXPECT_EQ(read_file(game / "config" / "sodium-options.json"), text);
+    }
+}
+
+TEST_F(Optimizer, APlayOrADataMoveIsToldThatARunOrItsUndoChangesTheFiles) {
+    const auto play = [] { game::LaunchClaim claim{"a"}; };
+    const auto move = [] { game::DataMoveClaim claim{"a", "Můj svět"}; };
+    const struct {
+        game::FileChange change;
+        const char* english_to_play;
+        const char* czech_to_play;
+        const char* english_to_move;
+        const char* czech_to_move;
+    } cases[] = {
+        {optimizing, "The optimizer is running on this instance.", "Na instanci právě běží optimalizace.",
+         "The data can't be moved yet: the optimizer is running on the instance \"Můj svět\".",
+         "Data zatím nejde přesunout: na instanci „Můj svět“ právě běží optimalizace."},
+        {undoing_optimization, "The optimization of this instance is being undone.",
+         "Optimalizace instance se právě vrací.",
+         "The data can't be moved yet: the optimization of the instance \"Můj svět\" is being undone.",
+         "Data zatím nejde přesunout: optimalizace instance „Můj svět“ se právě vrací."},
+    };
+    for (const auto& [change, english_to_play, czech_to_play, english_to_move, czech_to_move] : cases) {
+        const game::ClosedGameClaim claim{"a", change};
+        for (const auto& [language, to_play, to_move] : {std::tuple{"en", english_to_play, english_to_move},
+                                                         std::tuple{"cs", czech_to_play, czech_to_move}}) {
+            update_settings([&](Settings& settings) { settings.language = language; });
+            EXPECT_EQ(refusal_of(play), to_play);
+            EXPECT_EQ(refusal_of(move), to_move);
+        }
     }
 }
 

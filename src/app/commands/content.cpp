@@ -27,7 +27,7 @@ ProjectDetails details_of(Text source, Text id, Text kind, const InstanceId& ins
 
 InstallReport install_content(const InstanceId& instance, Text source, Text project, Text kind,
                               MaybeText version) {
-    const InstanceWork work{instance.text(), WorkKind::ContentInstall};
+    const InstanceWork work{instance.text(), content_install_work};
     return install_content_items(instance, {source, project, kind_named(kind), version});
 }
 
@@ -41,7 +41,7 @@ auto on_file(void (*action)(const InstanceId&, ContentKind, Text, Rest...)) {
 
 std::vector<std::string> apply_updates(const InstanceId& instance,
                                        const std::vector<ContentUpdate>& updates) {
-    const InstanceWork work{instance.text(), WorkKind::ContentUpdate};
+    const InstanceWork work{instance.text(), content_update_work};
     const ProgressTask progress{instance.text()};
     auto problems = install_updates(instance, updates);
     const auto fix = or_empty([&] { return health::fix_mod_compat(instance); });
@@ -50,7 +50,7 @@ std::vector<std::string> apply_updates(const InstanceId& instance,
 }
 
 std::size_t add_files(const InstanceId& instance, const std::vector<fs::path>& paths) {
-    const InstanceWork work{instance.text(), WorkKind::ContentInstall};
+    const InstanceWork work{instance.text(), content_install_work};
     return add_local_files(instance, paths);
 }
 

@@ -92,7 +92,7 @@ std::string shown_name(const std::string& instance) {
 void move_unused_data_dir(const std::string& destination) {
     game::refuse_if_any_in_use(shown_name);
     // Nor may one start meanwhile: it would save its world into the folder that is being emptied.
-    std::deque<game::ClosedGameClaim> claims;
+    std::deque<game::DataMoveClaim> claims;
     for (const auto& instance : instances::load_all_instances()) {
         claims.emplace_back(instance.id, instance.name);
     }

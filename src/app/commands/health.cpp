@@ -25,7 +25,7 @@ struct Holds {
     /// options when it ends, over what the command put there.
     std::optional<game::FileChange> change;
     /// Work that a delete and a data move must not meet.
-    std::optional<WorkKind> work;
+    std::optional<Phrase> work;
 };
 
 /// `work` on the instance that the first argument names.
@@ -63,23 +63,22 @@ void add_health_commands(CommandTable& table) {
     table.task("analyze_crash", {"id"}, analyze_crash);
     table.task("check_compat", {"instance"}, check_compat);
     table.task("fix_compat", {"instance"},
-               on_instance<Progress::Ends>(fix_mod_compat, {.work = WorkKind::Repair}));
+               on_instance<Progress::Ends>(fix_mod_compat, {.work = repair_work}));
 
     table.task("repair_crash", {"instance"},
-               on_instance<Progress::Ends>(repair_crash, {.work = WorkKind::Repair}));
+               on_instance<Progress::Ends>(repair_crash, {.work = repair_work}));
     table.task("repair_plan", {"instance"}, on_instance(plan_repairs));
     table.task("repair_apply", {"instance", "ids"},
-               on_instance<Progress::Ends>(apply_repairs, {.work = WorkKind::Repair}));
+               on_instance<Progress::Ends>(apply_repairs, {.work = repair_work}));
     table.task("repair_undo", {"instance"}, on_instance(undo_repairs));
 
     table.task("optimize_instance", {"instance"},
-               on_instance(install_performance_mods, {.work = WorkKind::Optimizer}));
+               on_instance(install_performance_mods, {.work = optimizer_work}));
     table.task("optimize_plan", {"instance"}, on_instance(plan_optimization));
-    table.task(
-        "optimize_apply", {"instance", "ids"},
-        on_instance<Progress::Ends>(apply_optimization, {game::FileChange::Optimizer, WorkKind::Optimizer}));
+    table.task("optimize_apply", {"instance", "ids"},
+               on_instance<Progress::Ends>(apply_optimization, {optimizing, optimizer_work}));
     table.task("optimize_undo", {"instance"},
-               on_instance(undo_optimization, {.change = game::FileChange::OptimizerUndo}));
+               on_instance(undo_optimization, {.change = undoing_optimization}));
 }
 
 }  // namespace qm::app

@@ -24,7 +24,7 @@ fs::path snapshot_instance(const InstanceId& instance) {
 
 // Nor may the game start on a half-restored instance.
 void restore_unless_playing(const std::string& instance, const fs::path& file) {
-    const game::ClosedGameClaim claim{instance, game::FileChange::Restore};
+    const game::ClosedGameClaim claim{instance, game::restoring};
     // The snapshot's mods take their entries back; the packs, which it does not hold, keep theirs.
     restore_backup(instance, file, {content::tracked_path(instance), content::settle_restored_record});
 }
@@ -32,14 +32,14 @@ void restore_unless_playing(const std::string& instance, const fs::path& file) {
 // A game holds its files open, and would go on writing its world into a folder that is gone. Nor may any
 // other work write into it: it would bring back a folder that no list shows.
 void delete_unless_busy(const std::string& id) {
-    const game::ClosedGameClaim claim{id, game::FileChange::Delete};
+    const game::ClosedGameClaim claim{id, game::deleting};
     const NoWorkOnInstance no_work{id};
     remove_instance_dir(id);
 }
 
 // On Windows the copy would stop at the world that the game holds locked, and elsewhere copy it half saved.
 Instance duplicate_unless_playing(const InstanceId& id) {
-    const game::ClosedGameClaim claim{id.text(), game::FileChange::Duplicate};
+    const game::ClosedGameClaim claim{id.text(), game::copying};
     return duplicate_instance(id);
 }
 

@@ -3,6 +3,7 @@
 #include "content/packs/export.h"
 #include "content/packs/import.h"
 #include "content/packs/modpack.h"
+#include "content/packs/new_pack.h"
 #include "content/packs/share_code.h"
 #include "core/downloads.h"
 #include "core/instance_work.h"
@@ -14,7 +15,7 @@ using namespace content;
 
 Instance install_modpack(const std::string& source, const std::string& project,
                          const std::optional<std::string>& version) {
-    const InstanceWork work{WorkKind::PackInstall};
+    const InstanceWork work{pack_install_work};
     // A failure, too, can leave an instance behind.
     const Finally announce{emit_instances_changed};
     return install_modpack_version(source, project, version);
@@ -23,19 +24,19 @@ Instance install_modpack(const std::string& source, const std::string& project,
 std::uint64_t download_modpack(const std::string& source, const std::string& project,
                                const std::optional<std::string>& version, const std::string& name) {
     return register_modpack_download(name, [=](DownloadHandle& handle) {
-        const InstanceWork work{WorkKind::PackInstall};
+        const InstanceWork work{pack_install_work};
         install_modpack_version(source, project, version, &handle);
         emit_instances_changed();
     });
 }
 
 Instance import_pack(const fs::path& path) {
-    const InstanceWork work{WorkKind::PackInstall};
+    const InstanceWork work{pack_install_work};
     return import_pack_archive(path);
 }
 
 Instance import_shared_pack(const std::string& code) {
-    const InstanceWork work{WorkKind::PackInstall};
+    const InstanceWork work{pack_install_work};
     return import_code(code);
 }
 

@@ -46,7 +46,7 @@ Json clips_publish(const fs::path& clip, const std::string& title, const std::st
 }
 
 content::InstallReport modbot_add(const instances::InstanceId& instance, const Texts& slugs) {
-    const InstanceWork work{instance.text(), WorkKind::ModInstall};
+    const InstanceWork work{instance.text(), content::mod_install_work};
     return content::install_mod_slugs(instance, slugs);
 }
 

@@ -12,6 +12,9 @@ namespace qm::content {
 
 inline constexpr Logger pack_logger{"quelmar_client_lib::packs"};
 
+/// A pack import, a modpack or a shared pack, as a delete or a data move that it holds up names it.
+inline constexpr Phrase pack_install_work{"instalace modpacku", "a modpack install"};
+
 /// An archive that has been unpacked. All in it is a stranger's input.
 struct UnpackedPack {
     fs::path folder;
@@ -44,7 +47,7 @@ private:
     void install(const InstallItem& item, const std::set<std::string>& listed);
 
     /// Before the instance, which it names from the start.
-    InstanceWork work_{WorkKind::PackInstall};
+    InstanceWork work_{pack_install_work};
     instances::UnfinishedInstance unfinished_;
     ProgressTask progress_;
     NotInstalled missing_{pack_logger};

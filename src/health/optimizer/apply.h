@@ -1,8 +1,20 @@
 #pragma once
 
+#include "core/language.h"
+#include "game/running_games.h"
 #include "health/game_files.h"
 
 namespace qm::health {
+
+/// As a refusal names the optimizer: the work that a delete or a data move waits for, and what holds the
+/// closed game's files while a run or its undo changes them.
+inline constexpr Phrase optimizer_work{"optimalizace", "the optimizer"};
+inline constexpr game::FileChange optimizing{
+    {"Na instanci právě běží optimalizace.", "The optimizer is running on this instance."},
+    {"na instanci „{}“ právě běží optimalizace", "the optimizer is running on the instance \"{}\""}};
+inline constexpr game::FileChange undoing_optimization{
+    {"Optimalizace instance se právě vrací.", "The optimization of this instance is being undone."},
+    {"optimalizace instance „{}“ se právě vrací", "the optimization of the instance \"{}\" is being undone"}};
 
 struct OptimizeResult {
     /// A short id for each change that took effect.
