@@ -78,32 +78,28 @@ TEST_F(Download, OneFailureDoesNotStopTheOthers) {
 /// list.
 class SlowLine : public LauncherTest {
 protected:
-    SlowLine() { http_client().set_limits({.whole_request = 2s, .stall = 1s}); }
-    ~SlowLine() override { http_client().set_limits(usual_limits); }
-
     static std::string body_of(std::size_t size) {
         std::string body(size, ' ');
         for (std::size_t index = 0; index < size; ++index) body[index] = static_cast<char>('a' + index % 26);
         return body;
     }
 
-    const HttpLimits usual_limits = http_client().limits();
+    const ShorterHttpLimits shorter;
     const std::string file = body_of(600'000);
     std::atomic<bool> closed_halfway = false;
     const LocalServer server{[this](const Request& request, const TcpStream& client) {
-        char ignored[1];
         if (request.path == "/json") {
             const auto list = "[\"" + body_of(300'000) + "\"]";
             client.write(reply_head(200, list.size()));
             write_slowly(client, list, 100'000);
         } else if (request.path == "/silent") {
+            char ignored[1];
             client.read_some(ignored);
         } else if (request.path == "/closes" && !closed_halfway.exchange(true)) {
             client.write(reply_head(200, file.size()));
             write_slowly(client, std::string_view{file}.substr(0, file.size() / 2), 200'000);
         } else if (request.path == "/halfway") {
-            client.write(reply_head(200, file.size()) + file.substr(0, file.size() / 2));
-            client.read_some(ignored);
+            write_half_then_hold(client, file);
         } else if (request.path == "/steady") {
             client.write(reply_head(200, file.size()));
             write_slowly(client, file, 200'000);

@@ -1,5 +1,5 @@
 import { Modrinth } from "../stand-ins/modrinth";
-import { describe, expect, gate, type Machine, test, waitFor } from "./harness";
+import { describe, expect, gate, type Machine, type RealWindow, test, waitFor } from "./harness";
 import { fullSizeWindow, handsOf } from "./harness/real-player";
 
 const TEXTS = {
@@ -31,6 +31,16 @@ const TEXTS = {
 /** A control by the words that it shows, or that it is labelled with. */
 const named = (words: string, within = "") =>
   `(${within}//*[self::button or @role='tab'][normalize-space()='${words}' or @aria-label='${words}' or @title='${words}'])[last()]`;
+/** A tab, or a button, by the words that it shows. */
+const tab = (name: string) => `//*[@role='tab'][normalize-space()='${name}']`;
+const button = (name: string) => `//button[normalize-space()='${name}']`;
+
+/** Waits for a toast that says `text`. */
+const toastSays = (window: RealWindow, text: string) =>
+  window.waitFor(
+    "return [...document.querySelectorAll('.toast')].some((it) => it.textContent.includes(arguments[0]))",
+    text,
+  );
 
 async function deleteDuringInstall(
   machine: Machine,
@@ -64,13 +74,10 @@ async function deleteDuringInstall(
   await shot("installing");
   await press(named(text.back));
   // The sidebar's own Settings button shares the name, and it is there before the instance page slides back.
-  await press(`//*[@role='tab'][normalize-space()='${text.settings}']`);
+  await press(tab(text.settings));
   await press(named(text.delete));
   await press(named(text.forever, "//*[@aria-modal]"));
-  await window.waitFor(
-    "return [...document.querySelectorAll('.toast')].some((it) => it.textContent.includes(arguments[0]))",
-    text.refused,
-  );
+  await toastSays(window, text.refused);
   await window.waitFor(
     "return [...document.querySelectorAll('.toast')].every((it) => getComputedStyle(it).opacity === '1')",
   );
@@ -78,10 +85,7 @@ async function deleteDuringInstall(
   expect(machine.home.exists("instances/a/instance.json")).toBe(true);
 
   download.open();
-  await window.waitFor(
-    "return [...document.querySelectorAll('.toast')].some((it) => it.textContent.includes(arguments[0]))",
-    text.installed,
-  );
+  await toastSays(window, text.installed);
   expect(machine.home.list("instances/a/minecraft/mods")).toEqual(["sodium-1.0.0.jar"]);
   await shot("installed");
 }
@@ -128,8 +132,6 @@ describe("the real window", () => {
       modrinth.cdn.fault({ path: "/data/sodium/sodium-2", times: 1, until: held.until });
       const mods = () => home.list("instances/a/minecraft/mods");
       const press = handsOf(window, desktop, hands);
-      const tab = (name: string) => `//*[@role='tab'][normalize-space()='${name}']`;
-      const button = (name: string) => `//button[normalize-space()='${name}']`;
       const enabledControls = () =>
         window.evaluate<number>(
           "return document.querySelectorAll('.content-list .row :is(input, button):not(:disabled)').length",
@@ -169,7 +171,7 @@ describe("the real window", () => {
       expect(mods()).toEqual(["lithium-1.jar", "sodium-1.jar"]);
 
       held.open();
-      await window.waitForText(say("Aktualizováno: 1 (záloha vytvořena)", "Updated: 1 (backup created)"));
+      await toastSays(window, say("Aktualizováno: 1 (záloha vytvořena)", "Updated: 1 (backup created)"));
       await waitFor("the switches", async () => (await enabledControls()) === 4);
       await press(".content-list input.switch[aria-label='sodium']");
       await waitFor("sodium to be off", () => mods().includes("sodium-2.jar.disabled"));

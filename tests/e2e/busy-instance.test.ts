@@ -1,6 +1,6 @@
 import { mrpack, packFile } from "../stand-ins/modrinth";
-import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
-import { expect, gate, type Launcher, waitFor } from "./harness";
+import { inGame, install, modsOf, recordOf, test, whileDownloadHeld } from "./content-fixtures";
+import { expect, type Launcher } from "./harness";
 import { addModded } from "./troubled-mods";
 
 type Commands = Record<string, object>;
@@ -47,19 +47,14 @@ test("a delete and a data move are refused during a held mod download or pack im
   ];
 
   for (const { work, id, name, start, runs } of cases) {
-    const download = gate();
-    const asked = modrinth.cdn.requests.length;
-    modrinth.cdn.fault({ until: download.until });
-    const running = start();
-    await waitFor("the download", () => modrinth.cdn.requests.length > asked);
-    expect(await app.failure("delete_instance", { id }), work).toBe(
-      `This instance can't be deleted yet: ${runs} is still running. You can delete it once that's done.`,
-    );
-    expect(await app.failure("move_data_dir", { dest: moved }), work).toBe(
-      `The data can't be moved yet: ${runs} is still running in the instance "${name}". You can move it once that's done.`,
-    );
-    download.open();
-    await running;
+    await whileDownloadHeld(modrinth.cdn, start, async () => {
+      expect(await app.failure("delete_instance", { id }), work).toBe(
+        `This instance can't be deleted yet: ${runs} is still running. You can delete it once that's done.`,
+      );
+      expect(await app.failure("move_data_dir", { dest: moved }), work).toBe(
+        `The data can't be moved yet: ${runs} is still running in the instance "${name}". You can move it once that's done.`,
+      );
+    });
     expect(modsOf(home, id), work).toEqual(["sodium-1.0.0.jar"]);
     expect(Object.keys(recordOf(home, id)), work).toEqual(["mods/sodium-1.0.0.jar"]);
     expect(home.exists(`instances/${id}/instance.json`), work).toBe(true);
@@ -93,17 +88,9 @@ test("each refusal names what holds the instance, in both languages", async ({ m
   ];
   const optimizing = ["The optimizer is running on this instance.", "Na instanci právě běží optimalizace."];
 
-  /** Holds the instance with `start` (a download is held until `end`) and asks the commands. */
+  /** Holds the instance with `start`, its download held back, and asks the commands meanwhile. */
   async function whileHeld(start: () => Promise<unknown>, commands: Commands) {
-    const download = gate();
-    const asked = modrinth.cdn.requests.length;
-    modrinth.cdn.fault({ until: download.until });
-    const running = start();
-    await waitFor("the download", () => modrinth.cdn.requests.length > asked);
-    const answers = await refusals(launcher, commands);
-    download.open();
-    await running;
-    return answers;
+    return (await whileDownloadHeld(modrinth.cdn, start, () => refusals(launcher, commands))).meanwhile;
   }
 
   await game.play(launcher);

@@ -1,6 +1,7 @@
 import { CURSEFORGE_KEY, CurseForge } from "../stand-ins/curseforge";
 import { Modrinth } from "../stand-ins/modrinth";
-import { test as base, type Home, type Launcher } from "./harness";
+import type { Service } from "../stand-ins/service";
+import { test as base, gate, type Home, type Launcher, waitFor } from "./harness";
 
 /** A path in an instance's game folder. */
 export const inGame = (path: string, instance = "a") => `instances/${instance}/minecraft/${path}`;
@@ -16,6 +17,27 @@ export function install(launcher: Launcher, project: string | number, more: obje
     kind: "mod",
     ...more,
   });
+}
+
+/**
+ * Starts `work` with the CDN's answers held back (to `hold.path` alone when it is given), runs `meanwhile` once
+ * the work asks for its download, then lets the download go; answers what both answered.
+ */
+export async function whileDownloadHeld<Work, Meanwhile>(
+  cdn: Service,
+  work: () => Promise<Work>,
+  meanwhile: () => Promise<Meanwhile>,
+  hold: { path?: string; times?: number } = {},
+) {
+  const asked = () => (hold.path ? cdn.requestsTo(hold.path) : cdn.requests).length;
+  const before = asked();
+  const { until, open } = gate();
+  cdn.fault({ ...hold, until });
+  const running = work();
+  await waitFor(`the download${hold.path ? ` of ${hold.path}` : ""}`, () => asked() > before);
+  const answered = await meanwhile();
+  open();
+  return { work: await running, meanwhile: answered };
 }
 
 /** Both services with empty catalogues, and as `app` a launcher with their key and the Fabric instance "a". */

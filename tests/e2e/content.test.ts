@@ -1,8 +1,8 @@
 import { unzip } from "../stand-ins/fixtures";
 import { projectId } from "../stand-ins/modrinth";
 import { fabricMod } from "../stand-ins/mods";
-import { inGame, install, modsOf, recordOf, test } from "./content-fixtures";
-import { expect, gate, untilStarted, waitFor } from "./harness";
+import { inGame, install, modsOf, recordOf, test, whileDownloadHeld } from "./content-fixtures";
+import { expect, untilStarted } from "./harness";
 import { addPlayable } from "./playable";
 
 const search = { query: "", kind: "mod", gameVersion: "1.21.4", loader: "quilt", sort: "updated", offset: 0 };
@@ -231,14 +231,9 @@ test("a mod switched off or removed while its new version downloads stays so", a
 
   /** Holds the new file of `slug` back until `meanwhile` has run, and answers what `work` answered. */
   async function heldWhile(slug: string, work: () => Promise<unknown>, meanwhile: () => Promise<unknown>) {
-    const path = `/data/${slug}/${slug}-2`;
-    const { until, open } = gate();
-    modrinth.cdn.fault({ path, times: 1, until });
-    const answer = work().catch((error: Error) => error.message);
-    await waitFor(`the new file of ${slug}`, () => modrinth.cdn.requestsTo(path).length > 0);
-    await meanwhile();
-    open();
-    return answer;
+    const answered = () => work().catch((error: Error) => error.message);
+    const hold = { path: `/data/${slug}/${slug}-2`, times: 1 };
+    return (await whileDownloadHeld(modrinth.cdn, answered, meanwhile, hold)).work;
   }
 
   const lean = () => app.invoke("apply_mod_profile", { ...a, name: "Lean" });

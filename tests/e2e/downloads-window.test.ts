@@ -2,7 +2,7 @@ import { randomBytes } from "node:crypto";
 import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
 import { describe, expect, test, waitFor } from "./harness";
-import { fullSizeWindow } from "./harness/real-player";
+import { fullSizeWindow, handsOf } from "./harness/real-player";
 
 describe("the real window", () => {
   test.for(
@@ -30,10 +30,7 @@ describe("the real window", () => {
       const { desktop, window } = await fullSizeWindow(machine, { settings: { language } }, screen);
 
       await window.invoke("download_modpack", { source: "modrinth", project: "skies", name: "Skies" });
-      const pill = await window.waitFor<{ x: number; y: number }>(`
-        const box = document.querySelector(".downloads-pill")?.getBoundingClientRect();
-        return box && { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };`);
-      await desktop.xdotool("mousemove", pill.x, pill.y, "click", 1);
+      await handsOf(window, desktop, "mouse")(".downloads-pill");
       const status = () =>
         window.evaluate<string>("return document.querySelector('.download-status')?.textContent ?? ''");
       const done = async () => (await window.invoke<{ done: number }[]>("download_list"))[0].done;

@@ -4,7 +4,7 @@ import { pathToFileURL } from "node:url";
 import { png } from "../stand-ins/fixtures";
 import { describe, expect, type RealWindow, test, waitFor } from "./harness";
 import { built } from "./harness/program";
-import { fullSizeWindow } from "./harness/real-player";
+import { fullSizeWindow, handsOf } from "./harness/real-player";
 import { addPlayable } from "./playable";
 
 const TITLE = "Quelmar Client";
@@ -384,16 +384,7 @@ describe("the real window", () => {
   }) => {
     addPlayable(machine);
     const { desktop, window } = await fullSizeWindow(machine, { settings: { language: "en" } });
-    const { x, y } = await desktop.geometry(await desktop.window(TITLE));
-    /** A real press of the mouse on the button that the path names, where the screen shows it. */
-    const press = async (path: string) => {
-      const centre = await window.evaluate<[number, number]>(
-        `const box = document.evaluate(arguments[0], document, null, 9, null).singleNodeValue.getBoundingClientRect();
-         return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];`,
-        path,
-      );
-      await desktop.xdotool("mousemove", x + centre[0], y + centre[1], "click", 1);
-    };
+    const press = handsOf(window, desktop, "mouse");
     /** After a real key, whether the focus lies in the dialog with its ring drawn. */
     const ringAfter = async (key: string) => {
       const moved = "return document.activeElement?.closest('[aria-modal]') !== document.activeElement";

@@ -90,4 +90,18 @@ void write_slowly(const TcpStream& client, std::string_view bytes, std::size_t b
     }
 }
 
+void write_half_then_hold(const TcpStream& client, std::string_view body) {
+    client.write(reply_head(200, body.size()) + std::string{body.substr(0, body.size() / 2)});
+    char ignored[1];
+    client.read_some(ignored);
+}
+
+ShorterHttpLimits::ShorterHttpLimits() : usual_{http_client().limits()} {
+    http_client().set_limits({.whole_request = 2s, .stall = 1s});
+}
+
+ShorterHttpLimits::~ShorterHttpLimits() {
+    http_client().set_limits(usual_);
+}
+
 }  // namespace qm::test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/pinned.h"
+#include "core/net/http.h"
 #include "core/net/tcp.h"
 
 namespace qm::test {
@@ -37,5 +39,17 @@ std::string reply_head(int status, std::size_t content_length);
 std::string reply(int status, const std::string& body);
 /// Writes at a steady pace, twenty slices a second, as a slow line delivers.
 void write_slowly(const TcpStream& client, std::string_view bytes, std::size_t bytes_per_second);
+/// Answers 200 with `body`, sends the head and half of the body, and then nothing until the client hangs up.
+void write_half_then_hold(const TcpStream& client, std::string_view body);
+
+/// While it lives, `http_client()` gives a whole request 2 s and a stall 1 s, so that a slow line shows soon.
+class ShorterHttpLimits : private Pinned {
+public:
+    ShorterHttpLimits();
+    ~ShorterHttpLimits();
+
+private:
+    HttpLimits usual_;
+};
 
 }  // namespace qm::test

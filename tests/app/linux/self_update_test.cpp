@@ -1,9 +1,7 @@
 #include "app/update/self_update.h"
 
 #include "base/encoding.h"
-#include "base/guarded.h"
 #include "base/text.h"
-#include "core/net/http.h"
 #include "platform/process.h"
 #include "support/fixtures.h"
 #include "support/local_server.h"
@@ -54,9 +52,7 @@ protected:
             client.write(reply_head(200, installer.size()));
             write_slowly(client, installer, installer.size() / 3);
         } else if (request.path == "/stalls.exe") {
-            client.write(reply_head(200, installer.size()) + installer.substr(0, installer.size() / 2));
-            char ignored[1];
-            client.read_some(ignored);
+            write_half_then_hold(client, installer);
         } else {
             client.write(served.contains(request.path) ? reply(200, served.at(request.path))
                                                        : reply(503, ""));
@@ -93,9 +89,7 @@ TEST_F(SelfUpdate, OnlyWhatTheMakerSignedIsRun) {
 }
 
 TEST_F(SelfUpdate, ThePackageTakesAsLongAsItsBytesKeepComing) {
-    const auto usual_limits = http_client().limits();
-    http_client().set_limits({.whole_request = 2s, .stall = 1s});
-    const Finally restore{[&] { http_client().set_limits(usual_limits); }};
+    const ShorterHttpLimits shorter;
     const auto key = new_key("maker");
     const auto signature = to_base64(sign("maker"));
 
