@@ -1,5 +1,5 @@
 import { Modrinth } from "../stand-ins/modrinth";
-import { describe, expect, gate, type Machine, type RealWindow, test, waitFor } from "./harness";
+import { describe, expect, gate, type Machine, type RealWindow, waitFor, windowTest } from "./harness";
 import { fullSizeWindow, handsOf } from "./harness/real-player";
 
 const TEXTS = {
@@ -98,14 +98,15 @@ describe("the real window", () => {
     { language: "cs", hands: "keyboard", width: 1366, height: 768 },
   ] as const;
   for (const run of runs) {
-    test(`says why an instance whose install runs is not deleted (${run.hands}, ${run.language}, ${run.width}x${run.height})`, async ({
-      machine,
-    }) => {
-      await deleteDuringInstall(machine, run);
-    });
+    windowTest(
+      `says why an instance whose install runs is not deleted (${run.hands}, ${run.language}, ${run.width}x${run.height})`,
+      async ({ machine }) => {
+        await deleteDuringInstall(machine, run);
+      },
+    );
   }
 
-  test.for([
+  windowTest.for([
     { language: "cs", screen: { width: 1920, height: 1080 }, hands: "mouse" },
     { language: "cs", screen: { width: 1366, height: 768 }, hands: "keyboard" },
     { language: "en", screen: { width: 1920, height: 1080 }, hands: "keyboard" },

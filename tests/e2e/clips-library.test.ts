@@ -9,6 +9,7 @@ import {
   screenshot,
   test,
   untilStarted,
+  windowTest,
 } from "./harness";
 import { clipsDir, flashesAndBeeps, makeClip, probe, startSoundServer } from "./harness/recording";
 
@@ -206,7 +207,7 @@ test("the settings dialog says why it lists no monitors or sound devices", async
   expect(await dialog.getByText("Couldn't list the sound devices").count()).toBe(0);
 });
 
-test("a clip plays and seeks in the real window", async ({ machine }) => {
+windowTest("a clip plays and seeks in the real window", async ({ machine }) => {
   await makeClip(join(clipsDir(machine), "Match.mp4"), { seconds: 40 });
   const window = await machine.startWindow();
   await window.waitFor("return document.querySelector('nav') && !document.querySelector('.start-screen')");

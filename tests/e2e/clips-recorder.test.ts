@@ -1,6 +1,6 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
-import { expect, type Json, type Launcher, type Machine, test, waitFor } from "./harness";
+import { expect, type Json, type Launcher, type Machine, test, waitFor, windowTest } from "./harness";
 import {
   captureProcesses,
   clipsDir,
@@ -47,61 +47,64 @@ function signalCapture(machine: Machine, signal: NodeJS.Signals) {
   for (const id of captures) process.kill(id, signal);
 }
 
-test("the real hotkey saves the last seconds with sound and picture in step", async ({ machine, home }) => {
-  const options = await prepare(machine, { hotkey: "Alt+F4", postSecs: 0.5 });
-  const desktop = await machine.desktop();
-  await startSoundServer(machine);
-  const flash = "lt(mod(t,1.7),0.5)";
-  const game = await makeClip(home.path("game.mp4"), {
-    seconds: 51,
-    picture: `color=black:s=64x36:r=30,negate=enable='${flash}'`,
-    sound: `aevalsrc='sin(3000*t)*${flash}/2'`,
-  });
-  const window = await machine.startWindow(options);
-  // The window manager has taken the first key.
-  expect((await window.invoke("clips_status")).hotkeyError).toContain("another program holds the key");
-  const settings = await window.invoke("clips_get_settings");
-  await window.invoke("clips_set_settings", { s: { ...settings, hotkey: "Ctrl+F9" } });
-  const player = [
-    "--no-config",
-    "--really-quiet",
-    "--fs",
-    "--loop",
-    "--vo=x11",
-    "--ao=pulse",
-    "--title=Space Game 2",
-    game,
-  ];
-  machine.spawn("mpv", player, desktop.env);
-  const gameWindow = await desktop.window("Space Game 2");
-  await desktop.xdotool("windowactivate", "--sync", gameWindow);
+windowTest(
+  "the real hotkey saves the last seconds with sound and picture in step",
+  async ({ machine, home }) => {
+    const options = await prepare(machine, { hotkey: "Alt+F4", postSecs: 0.5 });
+    const desktop = await machine.desktop();
+    await startSoundServer(machine);
+    const flash = "lt(mod(t,1.7),0.5)";
+    const game = await makeClip(home.path("game.mp4"), {
+      seconds: 51,
+      picture: `color=black:s=64x36:r=30,negate=enable='${flash}'`,
+      sound: `aevalsrc='sin(3000*t)*${flash}/2'`,
+    });
+    const window = await machine.startWindow(options);
+    // The window manager has taken the first key.
+    expect((await window.invoke("clips_status")).hotkeyError).toContain("another program holds the key");
+    const settings = await window.invoke("clips_get_settings");
+    await window.invoke("clips_set_settings", { s: { ...settings, hotkey: "Ctrl+F9" } });
+    const player = [
+      "--no-config",
+      "--really-quiet",
+      "--fs",
+      "--loop",
+      "--vo=x11",
+      "--ao=pulse",
+      "--title=Space Game 2",
+      game,
+    ];
+    machine.spawn("mpv", player, desktop.env);
+    const gameWindow = await desktop.window("Space Game 2");
+    await desktop.xdotool("windowactivate", "--sync", gameWindow);
 
-  await window.invoke("clips_set_recording", { on: true });
-  await waitFor("a full buffer", async () => (await window.invoke("clips_status")).bufferSecs > 13.5);
-  await desktop.xdotool("key", "ctrl+F9");
+    await window.invoke("clips_set_recording", { on: true });
+    await waitFor("a full buffer", async () => (await window.invoke("clips_status")).bufferSecs > 13.5);
+    await desktop.xdotool("key", "ctrl+F9");
 
-  expect(await desktop.geometry(await desktop.window(OVERLAY))).toEqual({
-    x: 242,
-    y: 18,
-    width: 380,
-    height: 110,
-  });
-  const clip = await waitFor("the clip", async () => (await window.invoke("clips_list"))[0]);
-  expect(await desktop.xdotool("getactivewindow")).toBe(gameWindow);
-  await waitFor("the overlay to go", async () => !(await desktop.findWindow(OVERLAY)));
-  await window.invoke("clips_set_recording", { on: false });
+    expect(await desktop.geometry(await desktop.window(OVERLAY))).toEqual({
+      x: 242,
+      y: 18,
+      width: 380,
+      height: 110,
+    });
+    const clip = await waitFor("the clip", async () => (await window.invoke("clips_list"))[0]);
+    expect(await desktop.xdotool("getactivewindow")).toBe(gameWindow);
+    await waitFor("the overlay to go", async () => !(await desktop.findWindow(OVERLAY)));
+    await window.invoke("clips_set_recording", { on: false });
 
-  expect(dirname(clip.path)).toBe(join(clipsDir(machine), "Space Game"));
-  expect(basename(clip.path)).toMatch(/^Space Game \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.mp4$/);
-  const { seconds, streams } = await probe(clip.path);
-  expect(streams).toEqual(["h264", "aac", "aac", "aac"]);
-  expect(seconds).toBeGreaterThan(9.5);
-  expect(seconds).toBeLessThan(13.5);
-  const { flashes, beeps } = await flashesAndBeeps(clip.path);
-  const gaps = flashes.map((flash) => Math.min(...beeps.map((beep) => Math.abs(beep - flash)))).sort();
-  expect(gaps.length).toBeGreaterThan(4);
-  expect(gaps[Math.floor(gaps.length / 2)]).toBeLessThan(0.15);
-});
+    expect(dirname(clip.path)).toBe(join(clipsDir(machine), "Space Game"));
+    expect(basename(clip.path)).toMatch(/^Space Game \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.mp4$/);
+    const { seconds, streams } = await probe(clip.path);
+    expect(streams).toEqual(["h264", "aac", "aac", "aac"]);
+    expect(seconds).toBeGreaterThan(9.5);
+    expect(seconds).toBeLessThan(13.5);
+    const { flashes, beeps } = await flashesAndBeeps(clip.path);
+    const gaps = flashes.map((flash) => Math.min(...beeps.map((beep) => Math.abs(beep - flash)))).sort();
+    expect(gaps.length).toBeGreaterThan(4);
+    expect(gaps[Math.floor(gaps.length / 2)]).toBeLessThan(0.15);
+  },
+);
 
 test("the self-test leaves a playable clip, even without a sound server", async ({ machine, home }) => {
   const { env } = await prepare(machine);

@@ -1,11 +1,11 @@
 import { randomBytes } from "node:crypto";
 import { sha1, zip } from "../stand-ins/fixtures";
 import { Modrinth } from "../stand-ins/modrinth";
-import { describe, expect, test, waitFor } from "./harness";
+import { describe, expect, waitFor, windowTest } from "./harness";
 import { fullSizeWindow, handsOf } from "./harness/real-player";
 
 describe("the real window", () => {
-  test.for(
+  windowTest.for(
     ["cs", "en"].flatMap((language) =>
       [
         { width: 1920, height: 1080 },

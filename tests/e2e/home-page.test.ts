@@ -14,6 +14,7 @@ import {
   underMusicPanel,
   untilStarted,
   waitFor,
+  windowTest,
 } from "./harness";
 import { addPlayable, Playable, serveGame } from "./playable";
 import { Community } from "./social/community";
@@ -192,7 +193,7 @@ test("the log window switches its language with the launcher's", async ({ machin
   expect(await texts()).toContain("Sledovat");
 });
 
-test("PLAY, the log window and STOP work in the real window", async ({ machine, standIns }) => {
+windowTest("PLAY, the log window and STOP work in the real window", async ({ machine, standIns }) => {
   serveVersionArt(standIns);
   const script = [{ sleep: 1000 }, { event: "Sound engine started" }, "stay" as const];
   const game = addPlayable(machine, {

@@ -12,6 +12,7 @@ import {
   test,
   untilStarted,
   waitFor,
+  windowTest,
 } from "./harness";
 
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
@@ -44,30 +45,33 @@ test("the launcher starts in Czech; English changes every text at once and survi
   await openSettings(await machine.start());
 });
 
-test("the real window shows the settings in Czech, then at once in English, large and small", async ({
-  machine,
-}) => {
-  const window = await machine.startWindow({ settings: { language: "cs" } });
-  await window.waitFor("return document.querySelector('.shell') && !document.querySelector('.start-screen')");
-  await window.click('.sidebar .navbtn[aria-label="Nastavení"]');
-  await window.waitForText("Vzhled, hra, hudba a účty");
-  await window.screenshot("settings-real-cs");
-  expect(await window.evaluate(LAYOUT_FAULTS_SCRIPT)).toEqual([]);
+windowTest(
+  "the real window shows the settings in Czech, then at once in English, large and small",
+  async ({ machine }) => {
+    const window = await machine.startWindow({ settings: { language: "cs" } });
+    await window.waitFor(
+      "return document.querySelector('.shell') && !document.querySelector('.start-screen')",
+    );
+    await window.click('.sidebar .navbtn[aria-label="Nastavení"]');
+    await window.waitForText("Vzhled, hra, hudba a účty");
+    await window.screenshot("settings-real-cs");
+    expect(await window.evaluate(LAYOUT_FAULTS_SCRIPT)).toEqual([]);
 
-  await window.click("//button[.='English']");
-  await window.waitForText("Look, game, music and accounts");
-  const czech = "return document.body.innerText.replace('Čeština', '').match(/[áčďéěíňřšťúůýž]/i)";
-  expect(await window.evaluate(czech)).toBeNull();
-  await window.screenshot("settings-real-en");
+    await window.click("//button[.='English']");
+    await window.waitForText("Look, game, music and accounts");
+    const czech = "return document.body.innerText.replace('Čeština', '').match(/[áčďéěíňřšťúůýž]/i)";
+    expect(await window.evaluate(czech)).toBeNull();
+    await window.screenshot("settings-real-en");
 
-  const desktop = await machine.desktop();
-  await desktop.xdotool("windowsize", "--sync", await desktop.window("Quelmar Client"), 480, 520);
-  await waitFor("the narrow sidebar", () =>
-    window.evaluate("return document.querySelector('.sidebar.narrow')"),
-  );
-  await window.screenshot("settings-real-en-small");
-  expect(await window.evaluate(LAYOUT_FAULTS_SCRIPT)).toEqual([]);
-});
+    const desktop = await machine.desktop();
+    await desktop.xdotool("windowsize", "--sync", await desktop.window("Quelmar Client"), 480, 520);
+    await waitFor("the narrow sidebar", () =>
+      window.evaluate("return document.querySelector('.sidebar.narrow')"),
+    );
+    await window.screenshot("settings-real-en-small");
+    expect(await window.evaluate(LAYOUT_FAULTS_SCRIPT)).toEqual([]);
+  },
+);
 
 test("themes, shapes, density, scale and the wallpaper change the look at once", async ({
   launcher,

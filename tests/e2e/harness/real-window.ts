@@ -6,7 +6,7 @@ import { built, type Env, type Json, Program } from "./program";
 import { PATIENCE_MS, waitFor } from "./wait";
 
 const ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
-const RELOADED = "the page of window main ended: crashed; loading it again";
+export const PAGE_CRASHED = "the page of window main ended: crashed; loading it again";
 
 async function freeAddress(): Promise<string> {
   const server = createServer().listen(0, "127.0.0.1");
@@ -85,10 +85,14 @@ export class RealWindow {
         // Now and then WebKit's page process dies while the page first loads on a busy machine. The launcher
         // loads the page again, as it does for a player, but the driver's session ends with it. Before the test
         // has done anything in the page, a new session loses nothing.
-        if (error.message.includes("page crash") && !this.acted && this.program.stderr.includes(RELOADED)) {
+        if (
+          error.message.includes("page crash") &&
+          !this.acted &&
+          this.program.stderr.includes(PAGE_CRASHED)
+        ) {
           this.acted = true;
           await waitFor("the page again", () =>
-            this.program.stderr.split(RELOADED)[1]?.includes("first frame"),
+            this.program.stderr.split(PAGE_CRASHED)[1]?.includes("first frame"),
           );
           this.session = await RealWindow.newSession(this.address);
           return undefined;

@@ -1,7 +1,7 @@
 import { utimesSync } from "node:fs";
 import { Discord } from "../../stand-ins/discord";
 import { Obs } from "../../stand-ins/obs";
-import { describe, expect, test, waitFor } from "../harness";
+import { describe, expect, test, waitFor, windowTest } from "../harness";
 import { addPlayable } from "../playable";
 
 const installation = { discordAppId: "1234", websiteUrl: "https://quelmar.test" };
@@ -178,7 +178,7 @@ describe("in the real window", () => {
     { language: "en", width: 1366, height: 768, streamerMode: true },
     { language: "cs", width: 1366, height: 768, streamerMode: true },
   ];
-  test.for(runs)(
+  windowTest.for(runs)(
     "the player learns of the recording and the backups that failed, $language at $width, streamer mode $streamerMode",
     async ({ language, width, height, streamerMode }, { machine, home }) => {
       const obs = Object.assign(await Obs.start(), { recording: true });
