@@ -5,7 +5,7 @@ import { execFileSync } from "node:child_process";
 import { rmSync, statfsSync } from "node:fs";
 import { isDeepStrictEqual } from "node:util";
 import { mrpack, packFile } from "../../stand-ins/modrinth";
-import { describe, expect, type Launcher, type Machine, test } from "../harness";
+import { describe, expect, type Launcher, type Machine, test, waitFor } from "../harness";
 import { PATIENCE_MS } from "../harness/wait";
 import { addPlayable } from "../playable";
 import { addModded } from "../troubled-mods";
@@ -107,8 +107,10 @@ class Trial {
     return this.machine.home.path("../../beginning");
   }
 
-  begin(): Promise<Launcher> {
+  async begin(): Promise<Launcher> {
     const { home } = this.machine;
+    // A game that the last round started writes into its instance until it ends.
+    await waitFor("the last round's game to end", () => home.processes().length === 0);
     for (const name of home.list(home.appData))
       rmSync(home.path("..", name), { recursive: true, maxRetries: 5 });
     execFileSync("cp", ["-a", `${this.beginning}/.`, home.appData]);

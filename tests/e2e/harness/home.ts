@@ -88,16 +88,24 @@ export class Home {
     return this.exists(this.openedFile) ? this.text(this.openedFile).split("\n").slice(0, -1) : [];
   }
 
-  /** Also ends what still runs as this user, such as a game that has outlived its launcher. */
-  remove(): void {
-    for (const id of readdirSync("/proc")) {
+  /** What still runs as this user, such as a game that has outlived its launcher. */
+  processes(): number[] {
+    return readdirSync("/proc").flatMap((id) => {
       try {
         const variables = readFileSync(`/proc/${id}/environ`, "utf8").split("\0");
-        if (variables.includes(`HOME=${this.root}`)) process.kill(Number(id), "SIGKILL");
+        const stat = readFileSync(`/proc/${id}/stat`, "utf8");
+        const state = stat[stat.lastIndexOf(")") + 2];
+        return variables.includes(`HOME=${this.root}`) && state !== "Z" ? [Number(id)] : [];
       } catch {
         // Not a process, somebody else's, or gone already.
+        return [];
       }
-    }
+    });
+  }
+
+  /** Also ends what still runs as this user. */
+  remove(): void {
+    for (const id of this.processes()) process.kill(id, "SIGKILL");
     rmSync(this.root, { recursive: true, force: true, maxRetries: 5 });
   }
 }
