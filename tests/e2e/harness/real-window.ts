@@ -46,7 +46,14 @@ export class RealWindow {
 
   static async start(args: string[], env: Env, adopt: (program: Program) => void): Promise<RealWindow> {
     const inspector = await freeAddress();
-    const automated = { ...env, QM_AUTOMATION: "1", WEBKIT_INSPECTOR_SERVER: inspector };
+    // Here Mesa's software GL stands in for a graphics card, and it now and then crashes the page's process when
+    // Skia's painting threads draw beside the compositor: painted on the processor, the page keeps to one context.
+    const automated = {
+      ...env,
+      QM_AUTOMATION: "1",
+      WEBKIT_INSPECTOR_SERVER: inspector,
+      WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1",
+    };
     const program = new Program(built("quelmar-client"), args, automated);
     adopt(program);
     await waitFor("the window", () => program.stderr.includes("window ready") || !program.running);
