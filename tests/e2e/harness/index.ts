@@ -1,4 +1,3 @@
-import { setTimeout } from "node:timers/promises";
 import { afterAll, test as base } from "vitest";
 import type { StandIns } from "../../stand-ins";
 import { discardAuthority } from "../../stand-ins/certificates";
@@ -7,6 +6,7 @@ import type { Home } from "./home";
 import type { Launcher } from "./launcher";
 import { Machine } from "./machine";
 import { PAGE_CRASHED } from "./real-window";
+import { waitFor } from "./wait";
 
 export { describe, expect } from "vitest";
 export { screenshot } from "./browser";
@@ -53,8 +53,7 @@ async function againAfterAPageCrash(first: InWindow, body: (context: InWindow) =
   } catch (error) {
     // The driver may fail a call before the launcher has heard of the crash.
     const crashed = () => first.machine.stderr.includes(PAGE_CRASHED);
-    for (let waits = 0; waits < 10 && !crashed(); waits++) await setTimeout(200);
-    if (!crashed()) throw error;
+    if (!(await waitFor("the launcher to hear of a crash", crashed, 2000).catch(() => false))) throw error;
     console.warn(`The page's process crashed under the test, which runs once more: ${error}`);
     const machine = await Machine.create();
     try {

@@ -25,24 +25,11 @@ async function webDriver(method: string, url: string, body?: object): Promise<Js
 
 /** The shipped program in its GTK window, driven through WebKitWebDriver. Selectors are CSS, or XPath from "//". */
 export class RealWindow {
-  /** Whether the test has done anything in the page yet, rather than only waited for it. */
-  private acted = false;
-
   private constructor(
     readonly program: Program,
     private readonly driver: Program,
-    private readonly address: string,
-    private session: string,
+    private readonly session: string,
   ) {}
-
-  private static async newSession(address: string): Promise<string> {
-    // WebKit does not read SSL_CERT_FILE, so this is how its pictures come from the stand-ins.
-    const alwaysMatch = { acceptInsecureCerts: true, timeouts: { script: PATIENCE_MS } };
-    const { sessionId } = await webDriver("POST", `http://${address}/session`, {
-      capabilities: { alwaysMatch },
-    });
-    return `http://${address}/session/${sessionId}`;
-  }
 
   static async start(args: string[], env: Env, adopt: (program: Program) => void): Promise<RealWindow> {
     const inspector = await freeAddress();
@@ -69,41 +56,27 @@ export class RealWindow {
     await waitFor("WebKitWebDriver", () =>
       webDriver("GET", `http://${address}/status`).catch(() => undefined),
     );
-    const window = new RealWindow(program, driver, address, await RealWindow.newSession(address));
+    // WebKit does not read SSL_CERT_FILE, so this is how its pictures come from the stand-ins.
+    const alwaysMatch = { acceptInsecureCerts: true, timeouts: { script: PATIENCE_MS } };
+    const { sessionId } = await webDriver("POST", `http://${address}/session`, {
+      capabilities: { alwaysMatch },
+    });
+
+    const window = new RealWindow(program, driver, `http://${address}/session/${sessionId}`);
     await window.waitFor("return document.readyState === 'complete' && 'quelmarHost' in window");
     return window;
   }
 
   /** Runs the body of a function in the page, with `arguments`, and awaits what it returns. */
   evaluate<T = Json>(script: string, ...args: unknown[]): Promise<T> {
-    this.acted = true;
-    return this.run<T>(script, args);
-  }
-
-  private run<T>(script: string, args: unknown[]): Promise<T> {
     return webDriver("POST", `${this.session}/execute/sync`, { script, args });
   }
 
   /** Now and then, while the page settles, WebKitWebDriver cannot read a script's result: that is no answer yet. */
   waitFor<T = Json>(script: string, ...args: unknown[]): Promise<NonNullable<T>> {
     const ask = () =>
-      this.run<T>(script, args).catch(async (error: Error) => {
+      this.evaluate<T>(script, ...args).catch((error: Error) => {
         if (error.message.includes("Could not parse script result")) return undefined;
-        // Now and then WebKit's page process dies while the page first loads on a busy machine. The launcher
-        // loads the page again, as it does for a player, but the driver's session ends with it. Before the test
-        // has done anything in the page, a new session loses nothing.
-        if (
-          error.message.includes("page crash") &&
-          !this.acted &&
-          this.program.stderr.includes(PAGE_CRASHED)
-        ) {
-          this.acted = true;
-          await waitFor("the page again", () =>
-            this.program.stderr.split(PAGE_CRASHED)[1]?.includes("first frame"),
-          );
-          this.session = await RealWindow.newSession(this.address);
-          return undefined;
-        }
         throw error;
       });
     return waitFor(script, ask);
@@ -123,12 +96,10 @@ export class RealWindow {
   }
 
   async click(selector: string): Promise<void> {
-    this.acted = true;
     await webDriver("POST", `${await this.element(selector)}/click`, {});
   }
 
   async type(selector: string, text: string): Promise<void> {
-    this.acted = true;
     await webDriver("POST", `${await this.element(selector)}/value`, { text });
   }
 
