@@ -26,7 +26,7 @@ std::string client_id() {
     return id;
 }
 
-ServiceReply post_form(std::string_view endpoint, NameValues form, const std::stop_token& stop = {}) {
+ServiceReply post_form(std::string_view endpoint, NameValues form, const StopToken& stop = {}) {
     form.emplace_back("client_id", client_id());
     auto request = HttpRequest::post(identity_platform + std::string{endpoint}).form(form);
     request.stop = stop;
@@ -38,7 +38,7 @@ ErrorChain code_expired() {
 }
 
 ServiceReply poll_token(const std::string& device_code, std::chrono::seconds interval,
-                        const std::stop_token& stop) {
+                        const StopToken& stop) {
     for (int attempt = 1;; ++attempt) {
         if (!sleep_unless_stopped(interval, stop)) throw Canceled{};
         try {
@@ -63,7 +63,7 @@ DeviceCodeInfo request_device_code() {
 }
 
 MicrosoftTokens wait_for_microsoft_tokens(const std::string& device_code, std::chrono::seconds interval,
-                                          Clock::time_point expiry, const std::stop_token& stop) {
+                                          Clock::time_point expiry, const StopToken& stop) {
     while (Clock::now() < expiry) {
         const auto reply = poll_token(device_code, interval, stop);
         const auto error = text_at(reply.body, "error");

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
 #include <string>
 
 #include "base/clock.h"
+#include "base/stop.h"
 
 // The Microsoft identity platform: device codes and tokens.
 namespace qm::accounts {
@@ -35,7 +35,7 @@ DeviceCodeInfo request_device_code();
 
 /// Polls until the player has finished in the browser. A stop throws `Canceled`.
 MicrosoftTokens wait_for_microsoft_tokens(const std::string& device_code, std::chrono::seconds interval,
-                                          Clock::time_point expiry, const std::stop_token& stop);
+                                          Clock::time_point expiry, const StopToken& stop);
 
 MicrosoftTokens refresh_microsoft_tokens(const std::string& refresh_token);
 

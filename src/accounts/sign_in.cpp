@@ -18,7 +18,7 @@ constexpr std::uint64_t longest_interval_seconds = 60;
 struct SignIn {
     std::string device_code;
     Clock::time_point expiry;
-    std::stop_source stop;
+    StopSource stop;
 };
 
 Guarded<SignIn> current_sign_in;

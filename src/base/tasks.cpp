@@ -93,10 +93,10 @@ void parallel_for(std::size_t count, std::size_t limit, const std::function<void
     if (first_error) std::rethrow_exception(first_error);
 }
 
-bool sleep_unless_stopped(Milliseconds duration, const std::stop_token& stop) {
+bool sleep_unless_stopped(Milliseconds duration, const StopToken& stop) {
     std::mutex mutex;
     std::unique_lock lock{mutex};
-    std::condition_variable_any{}.wait_for(lock, stop, duration, [] { return false; });
+    StoppableCondition{}.wait_for(lock, stop, duration, [] { return false; });
     return !stop.stop_requested();
 }
 

@@ -4,10 +4,10 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <string>
 
 #include "base/clock.h"
+#include "base/stop.h"
 
 // Product code blocks. It runs on a pool that gains a thread whenever none is free and lets idle ones go.
 // Tasks are not joined at the end: the process leaves through `end_process`, which runs no destructors.
@@ -26,7 +26,7 @@ void set_task_failure_handler(void (*handler)(const std::string& error));
 void parallel_for(std::size_t count, std::size_t limit, const std::function<void(std::size_t)>& work);
 
 /// Waits, and answers false at once if `stop` is requested meanwhile.
-bool sleep_unless_stopped(Milliseconds duration, const std::stop_token& stop);
+bool sleep_unless_stopped(Milliseconds duration, const StopToken& stop);
 
 /// Runs tasks one after another in the order in which they were posted. Its end waits for them.
 class SerialWorker {

@@ -57,7 +57,7 @@ fs::path download_runtime(int major, const ProgressTask& progress) try {
     const auto archive = published_archive(major, platform::current_system());
 
     DownloadHandle handle;
-    const std::jthread reporter{[&](const std::stop_token& stop) {
+    const StoppableThread reporter{[&](const StopToken& stop) {
         while (sleep_unless_stopped(100ms, stop)) {
             const auto done = handle.done.load();
             progress.report(label, done, std::max({done, archive.size.value_or(0), std::uint64_t{1}}));

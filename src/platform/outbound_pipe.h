@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <string_view>
+
+#include "base/stop.h"
 
 namespace qm::platform {
 
@@ -18,7 +19,7 @@ public:
     /// What the reader opens like a file.
     virtual std::string address() const = 0;
     /// False when `stop` came first or the pipe failed.
-    virtual bool wait_for_reader(const std::stop_token& stop) = 0;
+    virtual bool wait_for_reader(const StopToken& stop) = 0;
     /// Waits until all is written. False once the reader is gone.
     virtual bool write(std::string_view bytes) = 0;
 };

@@ -27,7 +27,7 @@ void send_social_frame(const Json& frame) {
     if (const auto socket = outbox.lock(); *socket) queue(**socket, frame);
 }
 
-void open_outbox(const WebSocket& socket, const std::stop_token& ended, const Json& first) {
+void open_outbox(const WebSocket& socket, const StopToken& ended, const Json& first) {
     const auto current = outbox.lock();
     if (ended.stop_requested()) return;
     *current = socket;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <stop_token>
-
 #include "base/json.h"
+#include "base/stop.h"
 #include "core/net/websocket.h"
 
 // The frames on their way out through the event socket.
@@ -12,6 +11,6 @@ namespace qm::social {
 void send_social_frame(const Json& frame);
 
 /// From now on frames go to `socket`, beginning with `first`; unless its session has `ended` meanwhile.
-void open_outbox(const WebSocket& socket, const std::stop_token& ended, const Json& first);
+void open_outbox(const WebSocket& socket, const StopToken& ended, const Json& first);
 
 }  // namespace qm::social

@@ -11,14 +11,14 @@ namespace {
 
 struct State {
     std::optional<SocialSession> session;
-    std::stop_source lifetime;
-    std::stop_source tickets;
+    StopSource lifetime;
+    StopSource tickets;
 };
 
 /// Events are published under this lock, so that their order is the order of the changes.
 Guarded<State> state;
 
-void renew(std::stop_source& source) {
+void renew(StopSource& source) {
     std::exchange(source, {}).request_stop();
 }
 
@@ -44,7 +44,7 @@ std::optional<std::string> social_uuid() {
     return session ? std::optional{session->uuid} : std::nullopt;
 }
 
-std::stop_token sign_in_ticket() {
+StopToken sign_in_ticket() {
     return state.lock()->tickets.get_token();
 }
 
@@ -52,7 +52,7 @@ void drop_pending_sign_ins() {
     renew(state.lock()->tickets);
 }
 
-SocialSession begin_session(const Json& reply, const std::stop_token& ticket,
+SocialSession begin_session(const Json& reply, const StopToken& ticket,
                             const std::function<void(const SocialSession&)>& remember) {
     SocialSession session{text_at(reply, "token"), text_at(reply, "uuid"), text_at(reply, "name")};
     if (session.token.empty()) {

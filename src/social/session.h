@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 
 #include "base/json.h"
+#include "base/stop.h"
 
 // Who is signed in to the social service. Every change is published as "signed-in" or "signed-out".
 namespace qm::social {
@@ -15,7 +15,7 @@ struct SocialSession {
     std::string uuid;
     std::string name;
     /// Stops at sign-out, and when a later sign-in takes over.
-    std::stop_token ended;
+    StopToken ended;
 };
 
 std::optional<SocialSession> current_session();
@@ -24,12 +24,12 @@ SocialSession social_session();
 std::optional<std::string> social_uuid();
 
 /// To be taken before a sign-in asks for the account; it stops when the player signs out or switches.
-std::stop_token sign_in_ticket();
+StopToken sign_in_ticket();
 void drop_pending_sign_ins();
 
 /// Makes the `token`, `uuid` and `name` of a sign-in reply the session, and calls `remember` with it before
 /// any sign-out can come between. Without a token, or with a stopped ticket, it throws and changes nothing.
-SocialSession begin_session(const Json& reply, const std::stop_token& ticket,
+SocialSession begin_session(const Json& reply, const StopToken& ticket,
                             const std::function<void(const SocialSession&)>& remember);
 
 /// Also drops the sign-ins that are under way.

@@ -63,7 +63,7 @@ Json ask_with_stored_token(const Account& account) {
     return {{"token", *token}, {"uuid", json_at(me, "uuid")}, {"name", json_at(me, "name")}};
 }
 
-void social_sign_in(const Account& account, const Json& reply, const std::stop_token& ticket) {
+void social_sign_in(const Account& account, const Json& reply, const StopToken& ticket) {
     const auto session = begin_session(reply, ticket, [&](const SocialSession& begun) {
         if (!account.is_microsoft()) save_social_session(account.id, begun.token);
     });

@@ -17,10 +17,10 @@ WebSocket open_social_socket(std::string_view path, const NameValues& parameters
     return WebSocket::connect(with_query(address, parameters), Clock::now() + connect_limit);
 }
 
-void receive_json(const WebSocket& socket, const std::stop_token& stop,
+void receive_json(const WebSocket& socket, const StopToken& stop,
                   const std::function<void(const Json&)>& take) {
     const auto close = [&] { socket.close(); };
-    const std::stop_callback close_on_stop{stop, close};
+    const StopCallback close_on_stop{stop, close};
     const Finally close_at_end{close};
     while (const auto message = socket.receive()) {
         if (stop.stop_requested()) return;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <stop_token>
 
 #include "base/json.h"
+#include "base/stop.h"
 #include "core/net/url.h"
 #include "core/net/websocket.h"
 
@@ -14,7 +14,7 @@ namespace qm::social {
 WebSocket open_social_socket(std::string_view path, const NameValues& parameters);
 
 /// Hands over every text message that is JSON, until the server closes or `stop` is requested.
-void receive_json(const WebSocket& socket, const std::stop_token& stop,
+void receive_json(const WebSocket& socket, const StopToken& stop,
                   const std::function<void(const Json&)>& take);
 
 /// The waits between reconnects: 2 seconds, then twice as long each time, up to a limit.

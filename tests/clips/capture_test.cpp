@@ -74,7 +74,7 @@ TEST_F(CaptureTest, SoundIsHeldToTheClock) {
 
 TEST_F(CaptureTest, APipeFeedsItsReaderOrStopsWaitingForOne) {
     const auto unread = platform::OutboundPipe::create(random_hex(12));
-    std::stop_source stop;
+    StopSource stop;
     std::promise<void> begun;
     auto waited = std::async(std::launch::async, [&] {
         begun.set_value();

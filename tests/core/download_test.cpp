@@ -139,7 +139,7 @@ TEST_F(SlowLine, AFileGoesOnWhileItsBytesComeAndEndsWhenTheyStop) {
         const DownloadItem item{
             .url = server.url(path), .path = target, .sha1 = hex_digest(Hash::Sha1, file)};
         DownloadHandle handle;
-        const std::jthread player{[&](const std::stop_token& ended) {
+        const StoppableThread player{[&](const StopToken& ended) {
             const auto over = [&] { return ended.stop_requested(); };
             if (fetch == Fetch::PausedFile && eventually([&] { return over() || handle.done > 0; }) &&
                 !over()) {

@@ -4,11 +4,14 @@
 #include "base/tasks.h"
 #include "platform/system.h"
 #include "support/home.h"
+#include "support/watchdog.h"
 
 int main(int argc, char** argv) {
     using namespace qm;
     platform::start_process(argc, argv);
     testing::InitGoogleMock(&argc, argv);
+    // Half the limit of a whole run, so that a test that hangs is named.
+    test::watch_every_test(300s);
 
     int exit_code = 0;
     {

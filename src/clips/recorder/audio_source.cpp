@@ -42,7 +42,7 @@ AudioSource::AudioSource(platform::AudioFlow flow, const std::string& device_nam
       device_{platform::AudioCapture::start(flow, device_name, std::bind_front(&AudioSource::keep, this))} {
     auto pipe = with_context("create pipe", [&] { return platform::OutboundPipe::create(pipe_name); });
     address_ = pipe->address();
-    writer_ = std::jthread{[this, pipe = std::move(pipe)](const std::stop_token& stop) {
+    writer_ = StoppableThread{[this, pipe = std::move(pipe)](const StopToken& stop) {
         platform::name_this_thread("audio-pipe");
         if (pipe->wait_for_reader(stop)) write_paced(*pipe, stop);
     }};
@@ -55,14 +55,14 @@ void AudioSource::keep(std::span<const float> block, platform::AudioFormat forma
     if (samples->size() > most) samples->erase(samples->begin(), samples->end() - std::ptrdiff_t(most));
 }
 
-Clock::time_point AudioSource::wait_for_time_zero(const std::stop_token& stop) {
+Clock::time_point AudioSource::wait_for_time_zero(const StopToken& stop) {
     const auto patience_ends = Clock::now() + 2s;
     while (!capture_start_.copy() && Clock::now() < patience_ends && sleep_unless_stopped(5ms, stop)) {
     }
     return capture_start_.copy().value_or(Clock::now());
 }
 
-void AudioSource::write_paced(platform::OutboundPipe& pipe, const std::stop_token& stop) {
+void AudioSource::write_paced(platform::OutboundPipe& pipe, const StopToken& stop) {
     const auto [sample_rate, channels] = format();
     const auto time_zero = wait_for_time_zero(stop);
     samples_.lock()->clear();

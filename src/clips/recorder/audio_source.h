@@ -39,14 +39,14 @@ public:
 
 private:
     void keep(std::span<const float> block, platform::AudioFormat format);
-    Clock::time_point wait_for_time_zero(const std::stop_token& stop);
-    void write_paced(platform::OutboundPipe& pipe, const std::stop_token& stop);
+    Clock::time_point wait_for_time_zero(const StopToken& stop);
+    void write_paced(platform::OutboundPipe& pipe, const StopToken& stop);
 
     CaptureStart& capture_start_;
     Guarded<std::vector<float>> samples_;
     std::unique_ptr<platform::AudioCapture> device_;
     std::string address_;
-    std::jthread writer_;
+    StoppableThread writer_;
 };
 
 }  // namespace qm::clips

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
+#include "base/stop.h"
 
 namespace qm {
 
@@ -33,15 +33,15 @@ public:
     void set_paused(bool paused);
     void cancel() { stop_.request_stop(); }
     bool is_canceled() const { return stop_.stop_requested(); }
-    std::stop_token stop_token() const { return stop_.get_token(); }
+    StopToken stop_token() const { return stop_.get_token(); }
 
     /// Blocks while the download is paused; throws `Canceled` once it is canceled.
     void checkpoint();
 
 private:
-    std::stop_source stop_;
+    StopSource stop_;
     std::mutex mutex_;
-    std::condition_variable_any resumed_;
+    StoppableCondition resumed_;
     bool paused_ = false;
 };
 

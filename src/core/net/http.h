@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "base/guarded.h"
 #include "base/json.h"
 #include "base/paths.h"
+#include "base/stop.h"
 #include "core/net/url.h"
 
 namespace qm {
@@ -37,7 +37,7 @@ struct HttpRequest {
     /// such limit: it is given up only when it stalls, and this bounds the waits alone.
     std::optional<Milliseconds> time_limit;
     /// A stop makes the waiting caller throw `Canceled`.
-    std::stop_token stop;
+    StopToken stop;
     /// Shared by the requests of one job, such as the attempts of a download, so that their waits for a 429
     /// add up; a request without one has its own. It must outlive the request.
     RateLimitWaits* rate_limit_waits = nullptr;

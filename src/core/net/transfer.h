@@ -69,7 +69,7 @@ private:
     bool has_news_ = false;
 
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    StoppableCondition changed_;
     std::optional<Head> head_;
     std::string unread_;
     bool paused_ = false;

@@ -42,7 +42,7 @@ struct Unauthorized {
 /// The current session. The token and the status change only under this lock, so an ended session can touch
 /// neither.
 struct Link {
-    std::stop_source session;
+    StopSource session;
     std::shared_ptr<TessarinConnection> connection;
 
     void end_session() {
@@ -60,7 +60,7 @@ Milliseconds jittered(Milliseconds delay) {
 
 class Session {
 public:
-    explicit Session(std::stop_token stop) : stop_{std::move(stop)} {}
+    explicit Session(StopToken stop) : stop_{std::move(stop)} {}
 
     void run() const {
         for (auto delay = first_delay;; delay = std::min(2 * delay, longest_delay)) {
@@ -88,7 +88,7 @@ private:
         const auto connection = std::make_shared<TessarinConnection>();
         const auto close = [&] { connection->close(); };
         const Finally at_the_end{close};
-        const std::stop_callback when_ended{stop_, close};
+        const StopCallback when_ended{stop_, close};
 
         auto& pipe = connection->pipe();
         pipe.write_request(
@@ -179,7 +179,7 @@ private:
         if (!stop_.stop_requested()) action(*link);
     }
 
-    std::stop_token stop_;
+    StopToken stop_;
 };
 
 void replace_session(Link& link) {

@@ -37,7 +37,7 @@ public:
         format_ = device.format;
         connect(device.source);
         pa_stream_set_state_callback(stream_.get(), on_state_change, this);
-        thread_ = std::jthread{[this](const std::stop_token& stop) {
+        thread_ = StoppableThread{[this](const StopToken& stop) {
             name_this_thread("audio-stream");
             server_.serve(stop);
         }};
@@ -87,7 +87,7 @@ private:
     std::atomic<bool> lost_ = false;
     SoundServer server_;
     std::unique_ptr<pa_stream, void (*)(pa_stream*)> stream_{nullptr, pa_stream_unref};
-    std::jthread thread_;
+    StoppableThread thread_;
 };
 
 void play_to_the_end(std::string_view wave) {

@@ -19,7 +19,7 @@ public:
 
     std::string address() const override { return to_text(path_); }
 
-    bool wait_for_reader(const std::stop_token& stop) override {
+    bool wait_for_reader(const StopToken& stop) override {
         // A blocking open could not be stopped; this one fails for as long as nobody reads.
         while (!(pipe_ = Descriptor{open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)})) {
             if (errno != ENXIO || !sleep_unless_stopped(5ms, stop)) return false;

@@ -1,9 +1,8 @@
 #include "platform/linux/sound_server.h"
 
-#include <stop_token>
-
 #include "base/error.h"
 #include "base/guarded.h"
+#include "base/stop.h"
 #include "base/text.h"
 
 namespace qm::platform {
@@ -63,8 +62,8 @@ void SoundServer::wait_until(const std::function<bool()>& done) {
     }
 }
 
-void SoundServer::serve(const std::stop_token& stop) {
-    const std::stop_callback wake{stop, [&] { pa_mainloop_wakeup(loop_.get()); }};
+void SoundServer::serve(const StopToken& stop) {
+    const StopCallback wake{stop, [&] { pa_mainloop_wakeup(loop_.get()); }};
     // Preparing swallows a wake-up that came before it, so the stop is looked at between that and the poll.
     while (pa_mainloop_prepare(loop_.get(), -1) >= 0 && !stop.stop_requested()) {
         pa_mainloop_poll(loop_.get());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/clock.h"
+#include "base/stop.h"
 #include "platform/audio.h"
 
 namespace qm::platform {
@@ -30,7 +31,7 @@ public:
 
     void wait_until(const std::function<bool()>& done);
     /// Delivers callbacks until `stop` is requested.
-    void serve(const std::stop_token& stop);
+    void serve(const StopToken& stop);
     [[noreturn]] void fail_with_reason() const;
 
 private:

@@ -68,7 +68,7 @@ std::optional<std::string> keyring_key(WhenMissing when_missing) {
     if (!environment_variable("DBUS_SESSION_BUS_ADDRESS")) return std::nullopt;
 
     g_autoptr(GCancellable) cancel = g_cancellable_new();
-    const std::jthread time_limit{[&](const std::stop_token& answered) {
+    const StoppableThread time_limit{[&](const StopToken& answered) {
         if (sleep_unless_stopped(keyring_patience, answered)) g_cancellable_cancel(cancel);
     }};
     g_autoptr(SecretService) service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancel, nullptr);

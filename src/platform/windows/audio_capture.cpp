@@ -90,7 +90,7 @@ struct Recording {
     std::atomic<bool> lost = false;
 };
 
-void record(const std::stop_token& stop, const std::shared_ptr<Recording>& recording) {
+void record(const StopToken& stop, const std::shared_ptr<Recording>& recording) {
     name_this_thread("audio-stream");
     std::optional<DeviceStream> stream;
     try {
@@ -107,7 +107,8 @@ class WasapiCapture : public AudioCapture {
 public:
     explicit WasapiCapture(std::shared_ptr<Recording> recording) : recording_{std::move(recording)} {
         auto started = recording_->started.get_future();
-        thread_ = std::jthread{record, recording_};
+        thread_ =
+            StoppableThread{[recording = recording_](const StopToken& stop) { record(stop, recording); }};
         if (started.wait_for(5s) == std::future_status::timeout) {
             thread_.request_stop();
             thread_.detach();
@@ -122,7 +123,7 @@ public:
 private:
     std::shared_ptr<Recording> recording_;
     AudioFormat format_;
-    std::jthread thread_;
+    StoppableThread thread_;
 };
 
 }  // namespace

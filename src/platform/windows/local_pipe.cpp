@@ -48,7 +48,7 @@ public:
 
 private:
     Handle pipe_;
-    std::stop_source closed_;
+    StopSource closed_;
 };
 
 }  // namespace

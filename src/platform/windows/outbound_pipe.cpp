@@ -15,7 +15,7 @@ public:
 
     std::string address() const override { return from_wide(address_); }
 
-    bool wait_for_reader(const std::stop_token& stop) override {
+    bool wait_for_reader(const StopToken& stop) override {
         Overlapped connecting{pipe_};
         return connecting.finish(ConnectNamedPipe(pipe_.get(), connecting.get()), stop) ||
                GetLastError() == ERROR_PIPE_CONNECTED;

@@ -21,13 +21,13 @@ Handle open_pipe(const std::wstring& address, DWORD access, DWORD flags) {
                               flags | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr)};
 }
 
-std::optional<DWORD> Overlapped::finish(BOOL done, const std::stop_token& stop,
+std::optional<DWORD> Overlapped::finish(BOOL done, const StopToken& stop,
                                         std::optional<Clock::time_point> deadline) {
     // A message that is longer than the buffer goes on in the next read.
     if (!done && GetLastError() != ERROR_MORE_DATA) {
         if (GetLastError() != ERROR_IO_PENDING) return std::nullopt;
         const auto cancel = [this] { CancelIoEx(pipe_, &state_); };
-        const std::stop_callback on_stop{stop, cancel};
+        const StopCallback on_stop{stop, cancel};
         const auto time =
             deadline ? wait_time(std::chrono::ceil<Milliseconds>(*deadline - Clock::now())) : INFINITE;
         if (WaitForSingleObject(finished_.get(), time) != WAIT_OBJECT_0) cancel();
@@ -39,7 +39,7 @@ std::optional<DWORD> Overlapped::finish(BOOL done, const std::stop_token& stop,
     return length;
 }
 
-bool write_overlapped(const Handle& pipe, std::string_view bytes, const std::stop_token& stop,
+bool write_overlapped(const Handle& pipe, std::string_view bytes, const StopToken& stop,
                       std::optional<Clock::time_point> deadline) {
     while (!bytes.empty()) {
         Overlapped writing{pipe};

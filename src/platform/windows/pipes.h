@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <stop_token>
 #include <string>
 
 #include "base/clock.h"
+#include "base/stop.h"
 #include "platform/windows/win32.h"
 
 namespace qm::platform {
@@ -26,7 +26,7 @@ public:
     OVERLAPPED* get() { return &state_; }
     /// Takes that call's result and waits. Answers the bytes that were moved, or nothing with the last error
     /// set: to ERROR_OPERATION_ABORTED when `stop` came or `deadline` passed.
-    std::optional<DWORD> finish(BOOL done, const std::stop_token& stop = {},
+    std::optional<DWORD> finish(BOOL done, const StopToken& stop = {},
                                 std::optional<Clock::time_point> deadline = {});
 
 private:
@@ -36,7 +36,7 @@ private:
 };
 
 /// For a handle that was opened for overlapped use. False with the last error set.
-bool write_overlapped(const Handle& pipe, std::string_view bytes, const std::stop_token& stop = {},
+bool write_overlapped(const Handle& pipe, std::string_view bytes, const StopToken& stop = {},
                       std::optional<Clock::time_point> deadline = {});
 
 }  // namespace qm::platform

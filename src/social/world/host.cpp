@@ -18,7 +18,7 @@ constexpr auto game_connect_limit = 10s;
 
 struct Hosting {
     std::optional<WorldHost> world;
-    std::stop_source lifetime;
+    StopSource lifetime;
 };
 
 Guarded<Hosting> hosting;
@@ -30,7 +30,7 @@ struct Share {
     std::string token;
     std::string id;
     std::uint16_t port;
-    std::stop_token stopped;
+    StopToken stopped;
 };
 
 void delete_hosted_world(const std::string& id) {
@@ -44,7 +44,7 @@ void delete_hosted_world(const std::string& id) {
 }
 
 /// Answers the token that the next stop will stop.
-std::stop_token end_hosting() {
+StopToken end_hosting() {
     const auto locked = hosting.lock();
     auto [world, lifetime] = std::exchange(*locked, {});
     lifetime.request_stop();
