@@ -128,6 +128,9 @@ std::size_t add_local_files(const InstanceId& instance, const std::vector<fs::pa
         if (!path.has_filename() || path.filename() == "..") fail("bad path");
         const auto kind = kind_of_local_file(path);
         if (!kind) continue;
+        // A copy put into a deleted instance would bring its folder back, unlisted and under its id.
+        const std::lock_guard instance_held{instances::instance_lock(instance)};
+        if (!is_file(instances::instance_file(instance))) instances::refuse_missing_instance(instance.text());
         // The copy is made beside its target first, so a file that is dropped onto itself comes to no harm.
         replace_with_copy(path, kind_dir(instance, *kind) / path.filename());
         ++added;

@@ -1,7 +1,10 @@
 #include "app/call.h"
 #include "app/commands/areas.h"
+#include "core/instance_work.h"
 #include "core/logger.h"
+#include "game/running_games.h"
 #include "instances/instance.h"
+#include "instances/store.h"
 #include "support/fixtures.h"
 
 namespace qm::test {
@@ -33,6 +36,25 @@ TEST_F(HealthCommands, LogAnInstanceThatTheyCannotRead) {
             read_file(log_file_path()),
             testing::EndsWith(fmt::format(" ERROR quelmar_client_lib] Instance {} doesn't exist\n", id)))
             << command;
+    }
+}
+
+TEST_F(HealthCommands, ThatChangeTheFilesAreRefusedWhileTheInstanceIsBeingDeleted) {
+    CommandTable table;
+    add_health_commands(table);
+    const auto id = instances::init_instance({.name = "A"}).id;
+    // What a delete holds while it removes the folder.
+    const game::ClosedGameClaim deleting{id, game::deleting};
+    const NoWorkOnInstance no_work{id};
+    const std::pair<const char*, std::string> calls[] = {
+        {"fix_compat", "{}"},    {"repair_crash", "{}"},      {"repair_apply", R"({"ids": []})"},
+        {"repair_undo", "{}"},   {"optimize_instance", "{}"}, {"optimize_apply", R"({"ids": []})"},
+        {"optimize_undo", "{}"},
+    };
+    for (const auto& [command, rest] : calls) {
+        auto arguments = parse_json(rest);
+        arguments["instance"] = id;
+        EXPECT_EQ(call(table, command, arguments.dump()).text, "This instance is being deleted.") << command;
     }
 }
 

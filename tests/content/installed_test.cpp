@@ -1,6 +1,7 @@
 #include "content/installed.h"
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "base/tasks.h"
@@ -124,11 +125,15 @@ TEST_F(Content, LocalFilesGoToTheFolderOfTheirKind) {
 
 TEST_F(Content, NothingLandsInAnInstanceThatIsGoneAndNoFolderOfItStays) {
     write_file(scratch("download"), "jar");
+    write_file(scratch("dropped.jar"), "jar");
     const auto other = instances::init_instance({.name = "B"}).id;
-    const auto place = [&] {
-        return error_of([&] {
-            place_content(id, {Mod, "new.jar"}, {.local_copy = scratch("download")}, {.project_id = "p"});
-        });
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"place_content",
+         [&] {
+             place_content(id, {Mod, "new.jar"}, {.local_copy = scratch("download")}, {.project_id = "p"});
+         }},
+        {"change_tracked", [&] { change_tracked(id, [](auto& record) { record["mods/a.jar"] = {}; }); }},
+        {"add_local_files", [&] { add_local_files(id, {scratch("dropped.jar")}); }},
     };
     const auto tree_of = [](const fs::path& folder) {
         std::vector<std::string> paths;
@@ -141,18 +146,14 @@ TEST_F(Content, NothingLandsInAnInstanceThatIsGoneAndNoFolderOfItStays) {
 
     // Deleted while the file came: the fetch made the folders again, and takes them back.
     instances::remove_instance_dir(id);
-    EXPECT_EQ(place(), missing);
-    EXPECT_EQ(error_of([&] { change_tracked(id, [](auto& record) { record["mods/a.jar"] = {}; }); }),
-              missing);
+    for (const auto& [name, write] : writes) EXPECT_EQ(error_of(write), missing) << name;
     EXPECT_FALSE(path_exists(instances::instance_dir(id)));
     EXPECT_TRUE(path_exists(instances::instance_dir(other)));
 
     // Only the record is gone: what holds anything stays as it is.
     fs::create_directories(mods);
     write_file(game / "saves/W/level.dat", "world");
-    EXPECT_EQ(place(), missing);
-    EXPECT_EQ(error_of([&] { change_tracked(id, [](auto& record) { record["mods/a.jar"] = {}; }); }),
-              missing);
+    for (const auto& [name, write] : writes) EXPECT_EQ(error_of(write), missing) << name;
     EXPECT_THAT(
         tree_of(instances::instance_dir(id)),
         ElementsAre("minecraft", "minecraft/saves", "minecraft/saves/W", "minecraft/saves/W/level.dat"));

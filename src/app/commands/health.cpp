@@ -70,7 +70,7 @@ void add_health_commands(CommandTable& table) {
     table.task("repair_plan", {"instance"}, on_instance(plan_repairs));
     table.task("repair_apply", {"instance", "ids"},
                on_instance<Progress::Ends>(apply_repairs, {.work = repair_work}));
-    table.task("repair_undo", {"instance"}, on_instance(undo_repairs));
+    table.task("repair_undo", {"instance"}, on_instance(undo_repairs, {.work = repair_work}));
 
     table.task("optimize_instance", {"instance"},
                on_instance(install_performance_mods, {.work = optimizer_work}));
