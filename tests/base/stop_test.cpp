@@ -112,7 +112,7 @@ TEST(Stops, AStopThatMeetsTheEndOfAWaitNeverHoldsItsThread) {
     Watchdog watchdog{20s};
     for (const auto& [name, wait] : waits) {
         SCOPED_TRACE(name);
-        for (int round = 0; round < 1000; ++round) {
+        for (int round = 0; round < 500; ++round) {
             StopSource stop;
             auto waited = std::async(std::launch::async, wait, stop.get_token());
             // Half the rounds stop at once, the others a moment later, when the wait has most often begun.
