@@ -13,6 +13,7 @@ const TEXTS = {
     forever: "Smazat navždy",
     refused: "Instanci zatím nejde smazat: ještě běží instalace obsahu. Smazat ji půjde, až doběhne.",
     installed: "Nainstalováno: Sodium",
+    none: "Zatím žádná instance",
   },
   en: {
     instances: "Instances",
@@ -25,6 +26,7 @@ const TEXTS = {
     refused:
       "This instance can't be deleted yet: a content install is still running. You can delete it once that's done.",
     installed: "Installed: Sodium",
+    none: "No instances yet",
   },
 };
 
@@ -88,6 +90,30 @@ async function deleteDuringInstall(
   await toastSays(window, text.installed);
   expect(machine.home.list("instances/a/minecraft/mods")).toEqual(["sodium-1.0.0.jar"]);
   await shot("installed");
+
+  // Now the delete goes through, and the instance that is gone is asked nothing more: no fault in the log.
+  const logged = machine.home.text("launcher.log").length;
+  await window.evaluate(`const host = window.quelmarHost;
+    window.askedAboutA = [];
+    window.quelmarHost = { ...host, invoke: (name, args) => {
+      if (args?.id === "a" || args?.instance === "a") window.askedAboutA.push(name);
+      return host.invoke(name, args);
+    } };`);
+  await press(named(text.delete));
+  await press(named(text.forever, "//*[@aria-modal]"));
+  await window.waitFor(
+    "return document.querySelector('.page .empty')?.textContent.includes(arguments[0])",
+    text.none,
+  );
+  expect(machine.home.exists("instances/a")).toBe(false);
+  // The reading of an instance waits its turn among the quick commands: by this answer, any such has been answered.
+  await window.invoke("list_instances");
+  await window.waitFor(
+    "return document.querySelector('.page').getAnimations({ subtree: true }).every((it) => it.playState !== 'running')",
+  );
+  await shot("deleted");
+  expect(machine.home.text("launcher.log").slice(logged)).not.toMatch(/ERROR/);
+  expect(await window.evaluate("return window.askedAboutA")).toEqual(["delete_instance"]);
 }
 
 describe("the real window", () => {

@@ -32,10 +32,10 @@ export function DeleteButton({ instance: { id, name } }: { instance: Instance })
       // A refusal says why in its toast, over the page that it leaves as it was.
       setConfirming(false);
     }
-    // A later instance may get the same id.
-    refreshLastPlace(id);
     await reloadInstances();
     go({ page: "instances" });
+    // A later instance may get the same id. Dropped once the page is left, or the page would ask for it again.
+    refreshLastPlace(id);
   }
 
   return (
