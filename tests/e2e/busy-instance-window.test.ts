@@ -114,6 +114,16 @@ async function deleteDuringInstall(
   await shot("deleted");
   expect(machine.home.text("launcher.log").slice(logged)).not.toMatch(/ERROR/);
   expect(await window.evaluate("return window.askedAboutA")).toEqual(["delete_instance"]);
+
+  // Back leads past the pages of the instance that is gone, to the start of the history.
+  const canGoBack = () =>
+    window.evaluate("return !document.querySelector('.history-buttons button').disabled");
+  for (let step = 0; step < 5 && (await canGoBack()); step++)
+    await press(`//header//button[@aria-label='${text.back}']`);
+  expect(await canGoBack()).toBe(false);
+  await window.invoke("list_instances");
+  expect(await window.evaluate("return window.askedAboutA")).toEqual(["delete_instance"]);
+  expect(machine.home.text("launcher.log").slice(logged)).not.toMatch(/ERROR/);
 }
 
 describe("the real window", () => {

@@ -11,6 +11,8 @@ import {
   fmtNum,
   fmtProgressCounts,
   fmtSize,
+  forgetInstance,
+  forward,
   go,
   NAV_PAGES,
   normalizeUiPrefs,
@@ -148,6 +150,31 @@ test("the history keeps 30 entries and drops those ahead of a new one", () => {
   expect(storeState().history.slice(-2)).toEqual([{ page: "instance", id: "29" }, { page: "clips" }]);
   for (let step = 0; step < 40; step++) back();
   expect(storeState().nav.id).toBe("1");
+});
+
+test("a deleted instance's pages leave the history, and Back and Forward skip them", () => {
+  for (const entry of [
+    { page: "instance", id: "a" },
+    { page: "instance", id: "gone", tab: "mods" },
+    { page: "clips" },
+    { page: "instance", id: "gone" },
+    { page: "instances" },
+  ] as const)
+    go(entry);
+  back();
+  back();
+  forgetInstance("gone");
+  expect(storeState().history.slice(-3)).toEqual([
+    { page: "instance", id: "a" },
+    { page: "clips" },
+    { page: "instances" },
+  ]);
+  expect(storeState().nav).toEqual({ page: "clips" });
+  back();
+  expect(storeState().nav).toEqual({ page: "instance", id: "a" });
+  forward();
+  forward();
+  expect(storeState().nav).toEqual({ page: "instances" });
 });
 
 test("each toast leaves after its own time, and the newest 30 notifications stay", () => {

@@ -13,7 +13,7 @@ export * from "./sounds";
 export * from "./storage";
 export { clearCrash, dismissLaunch, joinServer, play } from "./store/games";
 export * from "./store/lists";
-export { back, forward, go, type NavEntry, type PageId } from "./store/navigation";
+export { back, forgetInstance, forward, go, type NavEntry, type PageId } from "./store/navigation";
 export { isWindowSize, saveSettings, saveUiPrefs } from "./store/settings";
 export { storeState, useHasProgress, useInstance, useIsRunning, useProgress, useStore } from "./store/state";
 export { isActiveDownload } from "./store/tasks";

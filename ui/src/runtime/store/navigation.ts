@@ -31,6 +31,14 @@ export function go(entry: NavEntry) {
   show([...history.slice(0, cursor + 1), { ...entry }].slice(-HISTORY_LENGTH));
 }
 
+/** Takes a deleted instance's pages out of the history, so that Back and Forward no longer lead to them. */
+export function forgetInstance(id: string) {
+  const { history, cursor } = store.get();
+  const shown = history[cursor];
+  const kept = history.filter((entry) => entry === shown || entry.id !== id);
+  show(kept, kept.indexOf(shown));
+}
+
 export const back = () => step(-1);
 export const forward = () => step(1);
 

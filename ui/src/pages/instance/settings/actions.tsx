@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Button } from "../../../components";
 import { api, type Instance } from "../../../host";
-import { go, reloadInstances, tr, useAction } from "../../../runtime";
+import { forgetInstance, go, reloadInstances, tr, useAction } from "../../../runtime";
 import { refreshLastPlace } from "../../instances/lastPlace";
 import { ConfirmDialog } from "../ConfirmDialog";
 
@@ -34,6 +34,7 @@ export function DeleteButton({ instance: { id, name } }: { instance: Instance })
     }
     await reloadInstances();
     go({ page: "instances" });
+    forgetInstance(id);
     // A later instance may get the same id. Dropped once the page is left, or the page would ask for it again.
     refreshLastPlace(id);
   }
