@@ -3,7 +3,7 @@ import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import type { Launcher } from "../tests/e2e/harness/launcher";
 import type { Machine } from "../tests/e2e/harness/machine";
-import { memoryMib, type Program } from "../tests/e2e/harness/program";
+import { type Json, memoryMib, type Program } from "../tests/e2e/harness/program";
 import { ffmpeg, makeClip, startSoundServer } from "../tests/e2e/harness/recording";
 import { bench, compare, report, time } from "./harness";
 
@@ -32,11 +32,30 @@ async function measureRecording(launcher: Launcher) {
   report(`memory above idle, to the ring's ${ringMib.toFixed(0)} MiB`, growth, "times", 1.3);
 }
 
+/** The next such event of the main window, as soon as it arrives: `launcher.event` looks only now and then. */
+async function nextEvent(launcher: Launcher, name: string): Promise<Json> {
+  let look = (_window: string, _messages: Json[]) => {};
+  const arrived = new Promise<Json>((resolve) => {
+    look = (window, messages) => {
+      const found = messages.find((message) => message.event === name);
+      if (window === "main" && found) resolve(found.payload);
+    };
+    launcher.traffic.on("batch", look);
+  });
+  try {
+    // The other way stays for its patience, and for a launcher that has ended.
+    return await Promise.race([arrived, launcher.event(name)]);
+  } finally {
+    launcher.traffic.off("batch", look);
+  }
+}
+
 async function measureSaving({ home }: Machine, launcher: Launcher) {
   const save = async () => {
     launcher.forgetEvents();
+    const saved = nextEvent(launcher, "clips-saved");
     await launcher.invoke("clips_save");
-    return launcher.event("clips-saved");
+    return saved;
   };
   const stream = home.path("stream.ts");
   await ffmpeg("-i", (await save()).path, ..."-map 0:v -map 0:a:1 -map 0:a:2 -c copy".split(" "), stream);

@@ -16,6 +16,10 @@
 namespace qm::platform {
 namespace {
 
+/// The most that an unprivileged process may give a pipe by default. At its own 64 KiB, a child that reads
+/// tens of megabytes stops after every 64 KiB until our writing thread has been woken.
+constexpr int input_pipe_bytes = 1 << 20;
+
 /// The two ends of one standard stream; without a pipe the child's end is the null device.
 struct Channel {
     Descriptor ours;
@@ -28,7 +32,11 @@ Channel open_channel(bool piped, int stream_number) {
         channel.childs = Descriptor{open("/dev/null", O_RDWR | O_CLOEXEC)};
     } else if (pipe2(ends, O_CLOEXEC) == 0) {
         channel = {Descriptor{ends[0]}, Descriptor{ends[1]}};
-        if (stream_number == STDIN_FILENO) std::swap(channel.ours, channel.childs);
+        if (stream_number == STDIN_FILENO) {
+            std::swap(channel.ours, channel.childs);
+            // Best effort: where the system refuses, the pipe keeps its size and works all the same.
+            fcntl(channel.ours.get(), F_SETPIPE_SZ, input_pipe_bytes);
+        }
     }
     if (!channel.childs) fail_with_errno();
     return channel;
