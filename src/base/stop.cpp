@@ -15,7 +15,7 @@ struct StopState {
     const StopCallback* running = nullptr;
     std::thread::id stopper;
 
-    bool request_stop() {
+    bool request_stop() noexcept {
         std::unique_lock lock{mutex};
         if (stopped) return false;
         stopped = true;
@@ -43,7 +43,7 @@ bool StopToken::stop_requested() const noexcept {
 
 StopSource::StopSource() : state_{std::make_shared<detail::StopState>()} {}
 
-bool StopSource::request_stop() const {
+bool StopSource::request_stop() const noexcept {
     return state_ && state_->request_stop();
 }
 

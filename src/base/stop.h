@@ -41,9 +41,9 @@ class StopSource {
 public:
     StopSource();
 
-    /// Runs every callback of the stop on this thread before it returns. False when the stop was asked for
-    /// already.
-    bool request_stop() const;
+    /// Runs every callback of the stop on this thread before it returns; one that throws ends the program.
+    /// False when the stop was asked for already.
+    bool request_stop() const noexcept;
     bool stop_requested() const noexcept;
     StopToken get_token() const { return StopToken{state_}; }
 
@@ -137,7 +137,7 @@ public:
     StoppableThread& operator=(const StoppableThread&) = delete;
     ~StoppableThread() { stop_and_join(); }
 
-    bool request_stop() const { return stop_.request_stop(); }
+    bool request_stop() const noexcept { return stop_.request_stop(); }
     bool joinable() const { return thread_.joinable(); }
     void join() { thread_.join(); }
     /// Lets the thread go on alone, and its stop with it.

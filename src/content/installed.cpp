@@ -9,6 +9,7 @@
 #include "base/zip_reader.h"
 #include "content/mod_label.h"
 #include "content/or_empty.h"
+#include "content/placement.h"
 #include "content/tracked.h"
 #include "core/json_files.h"
 #include "core/language.h"
@@ -128,11 +129,21 @@ std::size_t add_local_files(const InstanceId& instance, const std::vector<fs::pa
         if (!path.has_filename() || path.filename() == "..") fail("bad path");
         const auto kind = kind_of_local_file(path);
         if (!kind) continue;
-        // A copy put into a deleted instance would bring its folder back, unlisted and under its id.
-        const std::lock_guard instance_held{instances::instance_lock(instance)};
-        if (!is_file(instances::instance_file(instance))) instances::refuse_missing_instance(instance.text());
         // The copy is made beside its target first, so a file that is dropped onto itself comes to no harm.
-        replace_with_copy(path, kind_dir(instance, *kind) / path.filename());
+        const auto target = kind_dir(instance, *kind) / path.filename();
+        make_parent_folder(target);
+        StagedFile copy{target};
+        fs::copy_file(path, copy.path());
+        {
+            // Not in a deleted instance, whose folder it would bring back, unlisted and under its id.
+            const std::lock_guard instance_held{instances::instance_lock(instance)};
+            if (!is_file(instances::instance_file(instance))) {
+                remove_quietly(copy.path());
+                remove_empty_folders(target.parent_path());
+                instances::refuse_missing_instance(instance.text());
+            }
+            copy.commit(Flush::No);
+        }
         ++added;
     }
     if (added == 0) {

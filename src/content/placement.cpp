@@ -75,17 +75,6 @@ void fetch(const RemoteFile& remote, const fs::path& path) {
     }
 }
 
-/// Takes back the folders that the fetch made for an instance that is gone by then: `folder` and those
-/// above it that are empty, up to the instances' folder. Nothing with content in it, nor a link, is touched.
-void remove_empty_folders(fs::path folder) {
-    const auto top = instances::instances_dir();
-    std::error_code has_content;
-    for (; is_below(folder, top); folder = folder.parent_path()) {
-        if (!fs::is_directory(fs::symlink_status(folder, has_content)) || !fs::remove(folder, has_content))
-            return;
-    }
-}
-
 /// The earlier mods that the new file replaces under another name.
 NewNames new_names_of(const ContentFile& file, const std::vector<Replacement>& earlier) {
     NewNames names;
@@ -105,6 +94,15 @@ void rename_in_instance(const InstanceId& instance, const NewNames& names) {
 }
 
 }  // namespace
+
+void remove_empty_folders(fs::path folder) {
+    const auto top = instances::instances_dir();
+    std::error_code has_content;
+    for (; is_below(folder, top); folder = folder.parent_path()) {
+        if (!fs::is_directory(fs::symlink_status(folder, has_content)) || !fs::remove(folder, has_content))
+            return;
+    }
+}
 
 void follow_new_names(NameFollower follower) {
     name_follower = follower;

@@ -15,6 +15,10 @@ namespace qm::content {
 ContentFile place_content(const InstanceId& instance, const ContentFile& file, const RemoteFile& remote,
                           const Tracked& entry);
 
+/// Takes back the folders that a write made for an instance that is gone by then: `folder` and those above it
+/// that are empty, up to the instances' folder. Nothing with content in it, nor a link, is touched.
+void remove_empty_folders(fs::path folder);
+
 /// What a folder above keeps of an instance's mods by their names. It is told after each replacement, holding
 /// none of the locks that `place_content` takes, and must not throw.
 using NameFollower = void (*)(const InstanceId& instance, const NewNames& names);

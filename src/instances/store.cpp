@@ -139,6 +139,9 @@ fs::path instance_path(const InstanceId& id, const std::optional<std::string>& s
     const auto relative = replace_all(sub.value_or(""), "\\", "/");
     if (!relative.empty() && !is_plain_relative_path(relative)) refuse_missing_instance(id.text());
     const auto folder = relative.empty() ? game_dir(id) : descendant_path(game_dir(id), relative);
+    // A folder made for a deleted instance would bring it back, unlisted and under its id.
+    const std::lock_guard lock{instance_lock(id)};
+    if (!is_file(instance_file(id))) refuse_missing_instance(id.text());
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     return folder;

@@ -1,6 +1,7 @@
 #include "base/tasks.h"
 
-#include <latch>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
 
 #include "base/error.h"
@@ -9,11 +10,30 @@
 namespace qm::test {
 namespace {
 
+/// Where each of a number of tasks waits for all the others.
+struct Meeting {
+    explicit Meeting(int count) : missing{count} {}
+
+    std::mutex mutex;
+    std::condition_variable complete;
+    int missing;
+
+    void arrive_and_wait() {
+        std::unique_lock lock{mutex};
+        if (--missing == 0) complete.notify_all();
+        complete.wait(lock, [&] { return missing == 0; });
+    }
+    bool is_complete() {
+        const std::lock_guard lock{mutex};
+        return missing == 0;
+    }
+};
+
 TEST(Tasks, ThePoolGrowsWhileAllItsThreadsWait) {
     constexpr int count = 100;
-    const auto all_started = std::make_shared<std::latch>(count);
+    const auto all_started = std::make_shared<Meeting>(count);
     for (int task = 0; task < count; ++task) spawn([all_started] { all_started->arrive_and_wait(); });
-    EXPECT_TRUE(eventually([&] { return all_started->try_wait(); }));
+    EXPECT_TRUE(eventually([&] { return all_started->is_complete(); }));
 }
 
 TEST(Tasks, ASerialWorkerKeepsItsOrderAndSurvivesAFailure) {

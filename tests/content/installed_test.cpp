@@ -134,6 +134,7 @@ TEST_F(Content, NothingLandsInAnInstanceThatIsGoneAndNoFolderOfItStays) {
          }},
         {"change_tracked", [&] { change_tracked(id, [](auto& record) { record["mods/a.jar"] = {}; }); }},
         {"add_local_files", [&] { add_local_files(id, {scratch("dropped.jar")}); }},
+        {"instance_path", [&] { instances::instance_path(id, "logs"); }},
     };
     const auto tree_of = [](const fs::path& folder) {
         std::vector<std::string> paths;

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     using namespace qm;
     platform::start_process(argc, argv);
     testing::InitGoogleMock(&argc, argv);
-    // Half the limit of a whole run, so that a test that hangs is named.
-    test::watch_every_test(300s);
+    // Well within the limit of the program's whole run, so that a test that hangs is named.
+    test::watch_every_test(120s);
 
     int exit_code = 0;
     {

@@ -159,8 +159,12 @@ test("a deleted instance's pages leave the history, and Back and Forward skip th
     { page: "clips" },
     { page: "instance", id: "gone" },
     { page: "instances" },
+    { page: "instance", id: "gone" },
+    { page: "instances" },
   ] as const)
     go(entry);
+  back();
+  back();
   back();
   back();
   forgetInstance("gone");

@@ -31,11 +31,26 @@ export function go(entry: NavEntry) {
   show([...history.slice(0, cursor + 1), { ...entry }].slice(-HISTORY_LENGTH));
 }
 
-/** Takes a deleted instance's pages out of the history, so that Back and Forward no longer lead to them. */
+const samePlace = (one: NavEntry, other: NavEntry) =>
+  one.page === other.page && one.id === other.id && one.tab === other.tab && one.q === other.q;
+
+/**
+ * Takes a deleted instance's pages out of the history, so that Back and Forward no longer lead to them. Two
+ * entries of one place that then meet become one, so that no press of Back seems to do nothing.
+ */
 export function forgetInstance(id: string) {
   const { history, cursor } = store.get();
   const shown = history[cursor];
-  const kept = history.filter((entry) => entry === shown || entry.id !== id);
+  const kept: NavEntry[] = [];
+  for (const entry of history) {
+    if (entry !== shown && entry.id === id) continue;
+    const last = kept.at(-1);
+    if (last && samePlace(last, entry)) {
+      if (entry === shown) kept[kept.length - 1] = entry;
+    } else {
+      kept.push(entry);
+    }
+  }
   show(kept, kept.indexOf(shown));
 }
 
