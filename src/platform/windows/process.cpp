@@ -12,6 +12,9 @@ namespace qm::platform {
 namespace {
 
 constexpr DWORD pipe_capacity = 64 * 1024;
+/// A saved clip's ffmpeg reads tens of megabytes from us. Through a smaller pipe it would wait for our
+/// writing thread after every 64 KiB.
+constexpr DWORD input_pipe_capacity = 1 << 20;
 constexpr UINT killed_exit_code = 1;
 
 /// The two ends of one standard stream; without a pipe the child's end is the null device.
@@ -26,7 +29,8 @@ Channel open_channel(bool piped, DWORD stream) {
         channel.childs =
             Handle{CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                nullptr, OPEN_EXISTING, 0, nullptr)};
-    } else if (CreatePipe(&reading, &writing, nullptr, pipe_capacity)) {
+    } else if (CreatePipe(&reading, &writing, nullptr,
+                          stream == STD_INPUT_HANDLE ? input_pipe_capacity : pipe_capacity)) {
         channel = {Handle{reading}, Handle{writing}};
         if (stream == STD_INPUT_HANDLE) std::swap(channel.ours, channel.childs);
     }
