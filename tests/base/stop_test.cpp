@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "base/tasks.h"
 #include "support/watchdog.h"
@@ -112,15 +115,45 @@ TEST(Stops, AStopThatMeetsTheEndOfAWaitNeverHoldsItsThread) {
     Watchdog watchdog{20s};
     for (const auto& [name, wait] : waits) {
         SCOPED_TRACE(name);
-        for (int round = 0; round < 500; ++round) {
+        // One thread waits in every round, so that the rounds cost no thread's start.
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::optional<StopToken> handed;
+        int ended = 0;
+        bool over = false;
+        std::thread waiter{[&, &wait = wait] {
+            std::unique_lock lock{mutex};
+            while (true) {
+                changed.wait(lock, [&] { return handed || over; });
+                if (!handed) return;
+                const auto stop = *std::exchange(handed, std::nullopt);
+                lock.unlock();
+                wait(stop);
+                lock.lock();
+                ++ended;
+                changed.notify_all();
+            }
+        }};
+        for (int round = 1; round <= 700; ++round) {
             StopSource stop;
-            auto waited = std::async(std::launch::async, wait, stop.get_token());
-            // Half the rounds stop at once, the others a moment later, when the wait has most often begun.
-            if (round % 2 == 1) std::this_thread::sleep_for(std::chrono::microseconds{50});
+            {
+                const std::lock_guard lock{mutex};
+                handed = stop.get_token();
+            }
+            changed.notify_all();
+            // A few turns more each round, so that the stops fall all along the wait's beginning.
+            for (int turn = 0; turn < round % 64; ++turn) std::this_thread::yield();
             stop.request_stop();
-            waited.get();
+            std::unique_lock lock{mutex};
+            changed.wait(lock, [&] { return ended == round; });
             watchdog.feed();
         }
+        {
+            const std::lock_guard lock{mutex};
+            over = true;
+        }
+        changed.notify_all();
+        waiter.join();
     }
 }
 
